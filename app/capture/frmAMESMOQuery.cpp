@@ -4,6 +4,7 @@
 #include "app/frame/GridBinding.h"
 #include "app/frame/SerialGrid.h"
 #include "app/shell/frmAEditGrid.h"
+#include "platform/db/TypedText.h"
 #include "platform/widgets/Grid.h"
 
 #include <QGridLayout>
@@ -153,12 +154,17 @@ qe::widgets::Grid &frmAMESMOQuery::grid(const QString &name) const
     return *findChild<qe::widgets::Grid *>(name);
 }
 
+QString frmAMESMOQuery::scannedCode() const
+{
+    return qe::db::trimBlanks(m_barCode->text());
+}
+
 bool frmAMESMOQuery::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_barCode || event->type() != QEvent::KeyPress)
         return FunctionWindow::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();
-    if (m_barCode->text().trimmed().isEmpty() ||
+    if (scannedCode().isEmpty() ||
         (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Tab))
         return false;
     trapped([this] { QueryTrace(); });
@@ -170,7 +176,7 @@ void frmAMESMOQuery::QueryTrace()
 {
     for (qe::widgets::Grid *g : std::as_const(m_grids))
         g->setMaxRows(0);
-    const QString code = m_barCode->text().trimmed();
+    const QString code = scannedCode();
     // Appends records as rows of a grid: a failed serial's first cell red, the state as text.
     const auto show = [this](int index, const auto &records) {
         qe::widgets::Grid &g = *m_grids[index];

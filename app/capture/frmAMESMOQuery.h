@@ -31,6 +31,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The box's text without the spaces before and after it; tabs and line breaks stay.
+    QString scannedCode() const;
+
     QLineEdit *m_barCode;
     QList<qe::widgets::Grid *> m_grids;
     QList<frame::GridBinding *> m_bindings;

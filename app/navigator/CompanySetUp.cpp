@@ -106,6 +106,18 @@ const WiderColumns widerColumns[] = {
     {"t_opr3", 200, {"f_threatlevl"}},
 };
 
+// The null rule and the default of a column as information_schema gives them (is_nullable at
+// the index, column_default after it), for a modify that keeps them.
+QString keptRules(const qe::db::Cursor &column, int index)
+{
+    QString rules;
+    if (column.value(index).toString() == QLatin1String("NO"))
+        rules += QStringLiteral(" not null");
+    if (!column.value(index + 1).isNull())
+        rules += QStringLiteral(" default ") + column.value(index + 1).toString();
+    return rules;
+}
+
 // Widens those columns of a database made before, in place: the stored texts, the column's
 // null rule, default and collation stay as they were.
 void widenTextColumns(Connection &db)
@@ -126,12 +138,32 @@ void widenTextColumns(Connection &db)
                               .arg(table, column)
                               .arg(wider.width)
                               .arg(c.value(3).toString());
-            if (c.value(1).toString() == QLatin1String("NO"))
-                sql += QStringLiteral(" not null");
-            if (!c.value(2).isNull())
-                sql += QStringLiteral(" default ") + c.value(2).toString();
-            db.exec({sql});
+            db.exec({sql + keptRules(c, 1)});
         }
+    }
+}
+
+// The capture headers' F_Qo is a number with a fraction; an earlier build's schema made it a
+// whole number, which rounded what was stored. Every header table shares the layout.
+const char *const captureHeaderTables[] = {"t_Bcys", "t_bcwl",  "t_Bclw",   "t_BcMo", "t_BcQc",
+                                           "t_BcMr", "t_BcQcU", "t_BcMoBK", "t_BcOqc"};
+
+// Makes those columns DOUBLE in place: the stored numbers, the null rule and the default stay.
+void storeCaptureQuantitiesWithTheirFraction(Connection &db)
+{
+    for (const char *name : captureHeaderTables) {
+        qe::db::Cursor c = db.exec(
+            {QStringLiteral("select table_name, column_name, data_type, is_nullable, "
+                            "column_default from information_schema.columns where table_schema "
+                            "= database() and lower(table_name) = lower(?) and "
+                            "lower(column_name) = 'f_qo'"),
+             {QString::fromLatin1(name)}});
+        if (!c.next() ||
+            c.value(2).toString().compare(QLatin1String("double"), Qt::CaseInsensitive) == 0)
+            continue;
+        QString sql = QStringLiteral("alter table `%1` modify `%2` double")
+                          .arg(c.value(0).toString(), c.value(1).toString());
+        db.exec({sql + keptRules(c, 3)});
     }
 }
 
@@ -215,6 +247,7 @@ SetUpResult prepareCompany(Connection &db, const QString &reportsFolder,
     // A change of a table's key or columns ends any open transaction, so these come first.
     keyFunctionCatalogueByWindow(db);
     widenTextColumns(db);
+    storeCaptureQuantitiesWithTheirFraction(db);
     keyNamesAsTheirWindowsCompareThem(db);
     // The filing runs again after a deadlock, from the tables as they then stand; an error it
     // cannot get past is passed on to the caller.

@@ -10,7 +10,7 @@
 #include "stores/suite/invoices/clsDataOpch.h"
 #include "stores/suite/invoices/clsDataPch1.h"
 
-// Sales and purchase invoices, listed and read within the user's partner rights, and expense
+// Sales and purchase invoices, listed by month within the user's partner rights, and expense
 // claims.
 namespace suiterules {
 
@@ -25,15 +25,8 @@ public:
     {
         return data().QueryMonthItem(objcollMonthItem, DocNo, UserId);
     }
-    // UserId: the invoices are read only where the user's customer rights reach.
-    qint16 GetItemByDocNo(suite::clsOinv &Entity, QString &UserId)
-    {
-        return data().GetItemByOinvNo(Entity, UserId);
-    }
-    qint16 GetLastestItem(suite::clsOinv &Entity, QString &UserId)
-    {
-        return data().GetLastestItem(Entity, UserId);
-    }
+    qint16 GetItemByDocNo(suite::clsOinv &Entity) { return data().GetItemByOinvNo(Entity); }
+    qint16 GetLastestItem(suite::clsOinv &Entity) { return data().GetLastestItem(Entity); }
 };
 
 class clsBusOpch : public HeaderRules<suitestore::clsDataOpch, suite::clsOpch> {
@@ -47,15 +40,8 @@ public:
     {
         return data().QueryMonthItem(objcollMonthItem, DocNo, UserId);
     }
-    // UserId: the invoices are read only where the user's supplier rights reach.
-    qint16 GetItemByDocNo(suite::clsOpch &Entity, QString &UserId)
-    {
-        return data().GetItemBypchno(Entity, UserId);
-    }
-    qint16 GetLastestItem(suite::clsOpch &Entity, QString &UserId)
-    {
-        return data().GetLastestItem(Entity, UserId);
-    }
+    qint16 GetItemByDocNo(suite::clsOpch &Entity) { return data().GetItemBypchno(Entity); }
+    qint16 GetLastestItem(suite::clsOpch &Entity) { return data().GetLastestItem(Entity); }
 };
 
 class clsBusInv1 : public ListedLineRules<suitestore::clsDataInv1, suite::clsInv1> {

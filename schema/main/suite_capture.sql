@@ -12,7 +12,7 @@ CREATE TABLE t_Bcys (
     F_Bm         VARCHAR(100) NOT NULL DEFAULT '',
     F_Sb         VARCHAR(100) NOT NULL DEFAULT '',
     F_Mo         VARCHAR(100) NOT NULL DEFAULT '',
-    F_Qo         BIGINT       NOT NULL DEFAULT 0,
+    F_Qo         DOUBLE       NOT NULL DEFAULT 0,
     F_Remark     VARCHAR(255) NOT NULL DEFAULT '',
     F_HeadFree1  VARCHAR(255) NOT NULL DEFAULT '',
     F_HeadFree2  VARCHAR(255) NOT NULL DEFAULT '',

@@ -233,6 +233,43 @@ TEST_F(CompanySetUp, ColumnsNarrowerThanTheirBoxesAreWidenedKeepingWhatTheyHold)
     EXPECT_EQ(count(QStringLiteral("select char_length(F_CompanyName) from T_SCompany")), 200);
 }
 
+// The capture headers' F_Qo of an earlier build held whole numbers only: a start makes it take
+// a fraction, keeping what it holds, its null rule and its default.
+TEST_F(CompanySetUp, ACaptureHeadersWholeNumberColumnTakesItsFraction)
+{
+    const char *const tables[] = {"t_Bcys", "t_bcwl",  "t_Bclw",   "t_BcMo", "t_BcQc",
+                                  "t_BcMr", "t_BcQcU", "t_BcMoBK", "t_BcOqc"};
+    const auto column = [](const char *table) {
+        return text(QStringLiteral("select concat_ws('|', data_type, is_nullable, "
+                                   "column_default) from information_schema.columns where "
+                                   "table_schema = database() and table_name = lower('%1') and "
+                                   "column_name = 'F_Qo'")
+                        .arg(QLatin1StringView(table)));
+    };
+    addUser(QStringLiteral("admin"), QStringLiteral("admin"), QStringLiteral("secret"));
+    for (const char *table : tables) {
+        EXPECT_EQ(column(table), QStringLiteral("double|NO|0")) << table << ": a fresh database";
+        execute(QStringLiteral("delete from %1").arg(QLatin1StringView(table)));
+        execute(QStringLiteral("alter table %1 modify F_Qo bigint not null default 0")
+                    .arg(QLatin1StringView(table)));
+        execute(QStringLiteral("insert into %1 (F_Bco, F_Qo) values (20240301001, 20240228017)")
+                    .arg(QLatin1StringView(table)));
+    }
+    ASSERT_EQ(prepare(), navigator::SetUpResult::Ready);
+    for (const char *table : tables) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(column(table), QStringLiteral("double|NO|0"));
+        EXPECT_EQ(text(QStringLiteral("select cast(F_Qo as decimal(20, 0)) from %1")
+                           .arg(QLatin1StringView(table))),
+                  QStringLiteral("20240228017"));
+        execute(QStringLiteral("update %1 set F_Qo = 2.5").arg(QLatin1StringView(table)));
+        EXPECT_EQ(
+            scalar(QStringLiteral("select F_Qo from %1").arg(QLatin1StringView(table))).toDouble(),
+            2.5);
+        execute(QStringLiteral("delete from %1").arg(QLatin1StringView(table)));
+    }
+}
+
 // Each linked-document kind of the activities, opportunities and service calls is filed under
 // its own name with a window of the program, so picking the kind opens its documents.
 TEST_F(CompanySetUp, EveryLinkedDocumentKindNamesAWindowOfTheProgram)

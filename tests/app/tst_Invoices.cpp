@@ -708,12 +708,14 @@ TEST_F(SalesInvoiceWindow, CancelKeepsANewestInvoiceThatGetsItsLinesMeanwhile)
     EXPECT_EQ(window->grid().maxRows(), 1);
 }
 
+// The tree and the newest invoice shown keep to the user's customer rights: the highest number
+// of another customer is never shown.
 TEST_F(SalesInvoiceWindow, TheTreeListsOnlyTheCustomersTheUsersRightsReach)
 {
     execute(u"insert into t_oinv (F_OinvNo, F_CustNo) values (20261101001, 'C1'), "
-            "(20261201001, 'C2'), (20261201002, 'C1')"_s);
+            "(20261201001, 'C2'), (20261201002, 'C1'), (20261201003, 'C2')"_s);
     execute(u"insert into t_inv1 (F_OinvNo, F_No, F_ItemNo) values (20261101001, '1', 'A1'), "
-            "(20261201001, '1', 'A1'), (20261201002, '1', 'A1')"_s);
+            "(20261201001, '1', 'A1'), (20261201002, '1', 'A1'), (20261201003, '1', 'A1')"_s);
     execute(u"insert into t_dataright (F_ModuleID, F_UserID, F_RightID) values ('C', 'U1', "
             "'C1')"_s);
     open();
@@ -722,6 +724,10 @@ TEST_F(SalesInvoiceWindow, TheTreeListsOnlyTheCustomersTheUsersRightsReach)
         nodes.append(window->tree().node(i)->text(0));
     EXPECT_EQ(nodes.join(u'|'), u"最近12个月的应收发票|2026年12月应收发票|20261201002|"
                                 "2026年11月应收发票|20261101001"_s);
+    EXPECT_EQ(window->fieldText(u"txtOinvno"_s), u"20261201002"_s);
+    EXPECT_EQ(window->fieldText(u"txtCustNo"_s), u"C1"_s);
+    click(Command::Add);
+    click(Command::Null);
     EXPECT_EQ(window->fieldText(u"txtOinvno"_s), u"20261201002"_s);
 }
 

@@ -67,6 +67,11 @@ TEST_F(Traceability, ACodeTracesItsUnitWhateverPartOfItItNames)
         {"C-001", "501", "601", "20240301001 20240302001 20240303001", "1", "602"},
         {"R-OLD", "501", "601", "20240301001 20240302001 20240303001", "1", "602"},
         {"NOPE", "", "", "", "", ""},
+        // Only the spaces around the code go: a tab or a line break is part of what was read.
+        {"  P-001  ", "501", "601", "20240301001 20240302001 20240303001", "1", "602"},
+        {"P-001\t", "", "", "", "", ""},
+        {"\r\nP-001", "", "", "", "", ""},
+        {"\t", "", "", "", "", ""},
     };
     for (const Case &c : cases) {
         window->barCode().setText(QString::fromUtf8(c.code));

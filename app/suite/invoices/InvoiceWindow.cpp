@@ -170,12 +170,22 @@ void InvoiceWindow::readHeader(qe::Record &h)
         qe::putProperty(h, m_invoice.staffProperty, staff.section(u'-', 0, 0));
 }
 
+// The newest invoice the user may see is the first invoice node of the month tree: months come
+// newest first and each month's invoices highest first, all within the user's partner rights.
+double InvoiceWindow::newestInTree() const
+{
+    for (int i = 1; const QTreeWidgetItem *node = tree().node(i); ++i)
+        if (isDocumentNode(node))
+            return node->text(0).toDouble();
+    return 0;
+}
+
 void InvoiceWindow::showNewest()
 {
     resetToViewing(false);
     shell::ClearForm(*this);
     grid().setMaxRows(0);
-    if (showHeader(0)) {
+    if (const double newest = newestInTree(); newest != 0 && showHeader(newest)) {
         loadLines(shownNumber());
         selectDocumentNode(fieldText(m_invoice.numberField));
     }

@@ -65,7 +65,7 @@ protected:
 
     // The window's own tables.
     virtual void fillMonthTree() = 0;
-    // The invoice of that number (0: the newest) into the header; false when none.
+    // The invoice of that number into the header; false when none.
     virtual bool showHeader(double number) = 0;
     virtual void loadLines(double number) = 0;
     virtual double highestOfDay(const qe::OleDate &day) = 0;
@@ -91,6 +91,7 @@ private:
     // The partner number box's text without the spaces around it.
     QString partnerNumber() const;
     void fillLists();
+    double newestInTree() const;
     void showNewest();
     void finishEntry(double number);
     void partnerChanged();
@@ -163,9 +164,7 @@ protected:
     {
         Header h;
         h.*m_number = number;
-        Rules rules;
-        QString user = userId();
-        if ((number == 0 ? rules.GetLastestItem(h, user) : rules.GetItemByDocNo(h, user)) != 1)
+        if (Rules().GetItemByDocNo(h) != 1)
             return false;
         showHeaderRecord(h);
         return true;

@@ -29,12 +29,10 @@ qint16 InvoiceHeaderStore::updateHeader(const qe::Record &entity, double number)
     return cursorUpdateTested(updateOf(m_table.table, entity, numberIs(number)), 0, 2);
 }
 
-qint16 InvoiceHeaderStore::deleteWithLines(double number)
+qint16 InvoiceHeaderStore::deleteHeader(double number)
 {
     const Statement key = numberIs(number);
-    return qe::db::atomically(Trap::error(), 2, [&]() -> qint16 {
-        exec({QStringLiteral("delete from %1 where %2").arg(m_table.lineTable, key.sql),
-              key.params});
+    return trapped(Trap::error(), 2, [&]() -> qint16 {
         exec({QStringLiteral("delete from %1 where %2").arg(m_table.table, key.sql), key.params});
         return 1;
     });
@@ -45,26 +43,21 @@ Statement InvoiceHeaderStore::visible(const QString &userId)
     return selectWithinDataRights(m_table.rightsKind, m_table.table, m_table.partnerColumn, userId);
 }
 
-qint16 InvoiceHeaderStore::readHeader(qe::Record &entity, double number, const QString &userId)
+qint16 InvoiceHeaderStore::readHeader(qe::Record &entity, double number)
 {
-    return trapped(Trap::plain(), 2, [&]() -> qint16 {
-        const Statement v = visible(userId);
-        return readRecord({QStringLiteral("select h.* from (%1) h where h.%2 = ? limit 1")
-                               .arg(v.sql, m_table.numberColumn),
-                           v.params + Params{qe::db::exactNumber(number)}},
-                          [&](const Row &row) { row.fill(entity); });
-    });
+    const Statement key = numberIs(number);
+    return readRecord(
+        {QStringLiteral("select * from %1 where %2 limit 1").arg(m_table.table, key.sql),
+         key.params},
+        [&](const Row &row) { row.fill(entity); });
 }
 
-qint16 InvoiceHeaderStore::readNewest(qe::Record &entity, const QString &userId)
+qint16 InvoiceHeaderStore::readNewest(qe::Record &entity)
 {
-    return trapped(Trap::plain(), 2, [&]() -> qint16 {
-        const Statement v = visible(userId);
-        return readRecord({QStringLiteral("select h.* from (%1) h order by h.%2 desc limit 1")
-                               .arg(v.sql, m_table.numberColumn),
-                           v.params},
-                          [&](const Row &row) { row.fill(entity); });
-    });
+    return readRecord({QStringLiteral("select * from %1 order by %2 desc limit 1")
+                           .arg(m_table.table, m_table.numberColumn),
+                       {}},
+                      [&](const Row &row) { row.fill(entity); });
 }
 
 qint16 InvoiceHeaderStore::readHighestOfDay(double &number, const qe::OleDate &day)

@@ -6,18 +6,18 @@
 namespace suitestore {
 
 // Where an invoice header lives: its table, number and date columns, the partner column its
-// data rights compare ('C' customers, 'S' suppliers) and the table of its lines.
+// data rights compare ('C' customers, 'S' suppliers).
 struct InvoiceHeaderTable {
     QString table;
     QString numberColumn;
     QString dateColumn;
     QString partnerColumn;
     QString rightsKind;
-    QString lineTable;
 };
 
 // What the sales and purchase invoice headers do alike: one row per invoice number, rewritten
-// whole, numbered per day, listed by month within the user's partner rights.
+// whole, numbered per day, listed by month within the user's partner rights. The lines are the
+// line store's: nothing here reads or writes them.
 class InvoiceHeaderStore : public qe::db::Store {
 protected:
     explicit InvoiceHeaderStore(InvoiceHeaderTable table);
@@ -26,12 +26,12 @@ protected:
     qint16 addHeader(const qe::Record &entity, double number);
     // 1 rewritten; 0 no header of the number (nothing written); 2 error.
     qint16 updateHeader(const qe::Record &entity, double number);
-    // Removes the header and its lines in one transaction: 1 (also when none), 2 error.
-    qint16 deleteWithLines(double number);
-    // Fills the header of the number, or the newest one, that the user may see: 1 found,
-    // 0 none (record untouched), 2 error.
-    qint16 readHeader(qe::Record &entity, double number, const QString &userId);
-    qint16 readNewest(qe::Record &entity, const QString &userId);
+    // Removes the header of the number, its lines left as they are: 1 (also when none), 2 error.
+    qint16 deleteHeader(double number);
+    // Fills the header of the number, or the one with the highest number of the whole table,
+    // whoever asks: 1 found, 0 none (record untouched), 2 error.
+    qint16 readHeader(qe::Record &entity, double number);
+    qint16 readNewest(qe::Record &entity);
     // Sets number to the highest invoice number of the day, 0 when none: 1, 2 error.
     qint16 readHighestOfDay(double &number, const qe::OleDate &day);
 

@@ -7,7 +7,7 @@ using suite::clsOinv;
 clsDataOinv::clsDataOinv()
     : InvoiceHeaderStore({QStringLiteral("t_oinv"), QStringLiteral("F_OinvNo"),
                           QStringLiteral("F_OinvDate"), QStringLiteral("F_CustNo"),
-                          QStringLiteral("C"), QStringLiteral("t_inv1")})
+                          QStringLiteral("C")})
 {
 }
 
@@ -23,7 +23,7 @@ qint16 clsDataOinv::UpdateRecord(clsOinv &Entity)
 
 qint16 clsDataOinv::DeleteRecord(clsOinv &Entity, const QString &)
 {
-    return deleteWithLines(Entity.OinvNo);
+    return deleteHeader(Entity.OinvNo);
 }
 
 QVariant clsDataOinv::QueryLasted12month(QList<clsOinv> &objcollMonth, const QString &UserId)
@@ -37,14 +37,14 @@ qint16 clsDataOinv::QueryMonthItem(QList<clsOinv> &objcollMonthItem, double Oinv
     return appendMonthItems(objcollMonthItem, OinvNo, UserId, &clsOinv::OinvNo);
 }
 
-qint16 clsDataOinv::GetItemByOinvNo(clsOinv &Entity, const QString &UserId)
+qint16 clsDataOinv::GetItemByOinvNo(clsOinv &Entity)
 {
-    return readHeader(Entity, Entity.OinvNo, UserId);
+    return readHeader(Entity, Entity.OinvNo);
 }
 
-qint16 clsDataOinv::GetLastestItem(clsOinv &Entity, const QString &UserId)
+qint16 clsDataOinv::GetLastestItem(clsOinv &Entity)
 {
-    return readNewest(Entity, UserId);
+    return readNewest(Entity);
 }
 
 qint16 clsDataOinv::GetMaxNo(clsOinv &Entity, const qe::OleDate &oinvdate)

@@ -7,7 +7,7 @@ using suite::clsOpch;
 clsDataOpch::clsDataOpch()
     : InvoiceHeaderStore({QStringLiteral("t_Opch"), QStringLiteral("F_PchNo"),
                           QStringLiteral("F_PchDate"), QStringLiteral("F_ProviderNo"),
-                          QStringLiteral("S"), QStringLiteral("t_pch1")})
+                          QStringLiteral("S")})
 {
 }
 
@@ -23,7 +23,7 @@ qint16 clsDataOpch::UpdateRecord(clsOpch &Entity)
 
 qint16 clsDataOpch::DeleteRecord(clsOpch &Entity, const QString &)
 {
-    return deleteWithLines(Entity.PchNo);
+    return deleteHeader(Entity.PchNo);
 }
 
 QVariant clsDataOpch::QueryLasted12month(QList<clsOpch> &objcollMonth, const QString &UserId)
@@ -37,14 +37,14 @@ qint16 clsDataOpch::QueryMonthItem(QList<clsOpch> &objcollMonthItem, double pchn
     return appendMonthItems(objcollMonthItem, pchno, UserId, &clsOpch::PchNo);
 }
 
-qint16 clsDataOpch::GetItemBypchno(clsOpch &Entity, const QString &UserId)
+qint16 clsDataOpch::GetItemBypchno(clsOpch &Entity)
 {
-    return readHeader(Entity, Entity.PchNo, UserId);
+    return readHeader(Entity, Entity.PchNo);
 }
 
-qint16 clsDataOpch::GetLastestItem(clsOpch &Entity, const QString &UserId)
+qint16 clsDataOpch::GetLastestItem(clsOpch &Entity)
 {
-    return readNewest(Entity, UserId);
+    return readNewest(Entity);
 }
 
 qint16 clsDataOpch::GetMaxNo(clsOpch &Entity, const qe::OleDate &pchdate)

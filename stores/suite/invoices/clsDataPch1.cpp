@@ -27,10 +27,11 @@ struct ReceiptKind {
 
 const ReceiptKind purchase{
     3, "F_PurNo", "F_ItemNo",
-    // An order with two lines of one item prices its receipts from the first of them.
+    // An order with two lines of one item prices its receipts from the first of them, the
+    // lowest line number as a number ("2" before "10").
     "join t_cpuri o on o.F_PurNo = d.F_PurNo and o.F_ItemNo = d.F_ItemNo and o.F_No = "
-    "(select min(o2.F_No) from t_cpuri o2 where o2.F_PurNo = d.F_PurNo "
-    "and o2.F_ItemNo = d.F_ItemNo)",
+    "(select o2.F_No from t_cpuri o2 where o2.F_PurNo = d.F_PurNo "
+    "and o2.F_ItemNo = d.F_ItemNo order by length(o2.F_No), o2.F_No limit 1)",
     "select ri.F_PurNo as k, ri.F_ItemNo as p, ri.F_BackQty as q from t_wpurouti ri "
     "join t_wpurouth rh on rh.F_BackNo = ri.F_BackNo "
     "where ri.F_BackType = 2 and rh.F_ProviderNo = ?"};

@@ -134,6 +134,7 @@ TYPED_TEST(CaptureHeaders, AddOnceAndUpdateKeepingCreatorAndCreationTime)
 
     auto changed = header<H>(doc, "u2", "2025-01-01T00:00:00");
     changed.Gx = QStringLiteral("G2");
+    changed.Qo = 2.5; // kept with its fraction
     EXPECT_EQ(store.UpdateRecord(changed, QStringLiteral("ignored")), 1);
     auto missing = header<H>(otherDoc, "u1");
     EXPECT_EQ(store.UpdateRecord(missing, {}), 0);
@@ -146,6 +147,7 @@ TYPED_TEST(CaptureHeaders, AddOnceAndUpdateKeepingCreatorAndCreationTime)
     EXPECT_EQ(read.UserId, QStringLiteral("u1"));
     EXPECT_EQ(read.CreateDate.toDateTime(), at("2024-03-15T08:00:00").toDateTime());
     EXPECT_EQ(read.PiLiang, 50.0);
+    EXPECT_EQ(read.Qo, 2.5);
 
     H none;
     none.Bco = otherDoc;
@@ -221,7 +223,7 @@ TYPED_TEST(CaptureHeaders, NullColumnsReadAsTheEmptyValues)
 {
     using H = typename TestFixture::H;
     qe::test::execute(QStringLiteral("alter table %1 modify F_Remark varchar(255) null, "
-                                     "modify F_Qo bigint null, modify F_CreateDate datetime null")
+                                     "modify F_Qo double null, modify F_CreateDate datetime null")
                           .arg(this->table));
     qe::test::execute(
         QStringLiteral("insert into %1 (F_Bco, F_Remark, F_Qo, F_CreateDate) values (%2, null, "

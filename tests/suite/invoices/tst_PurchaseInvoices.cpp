@@ -93,7 +93,7 @@ TEST_F(PurchaseInvoices, HeaderKeepsAThirtyTwoBitPayDayAndTheSupplierRights)
 
     clsOpch read;
     read.PchNo = 20240301001;
-    EXPECT_EQ(headers.GetItemBypchno(read, u"u"_s), 1);
+    EXPECT_EQ(headers.GetItemBypchno(read), 1);
     EXPECT_EQ(read.PayDay, 40000);
     QList<clsOpch> items;
     EXPECT_EQ(headers.QueryMonthItem(items, 202403, u"u"_s), 1);
@@ -101,9 +101,15 @@ TEST_F(PurchaseInvoices, HeaderKeepsAThirtyTwoBitPayDayAndTheSupplierRights)
     items.clear(); // customer rights leave the supplier lists open
     EXPECT_EQ(headers.QueryMonthItem(items, 202403, u"c"_s), 1);
     EXPECT_EQ(items.size(), 2);
+    // The newest header and the look-up by number read every supplier's invoices.
     clsOpch newest;
-    EXPECT_EQ(headers.GetLastestItem(newest, u"u"_s), 1);
-    EXPECT_EQ(newest.PchNo, 20240301001);
+    EXPECT_EQ(headers.GetLastestItem(newest), 1);
+    EXPECT_EQ(newest.PchNo, 20240302001);
+    EXPECT_EQ(newest.ProviderNo, u"P2"_s);
+    clsOpch other;
+    other.PchNo = 20240302001;
+    EXPECT_EQ(headers.GetItemBypchno(other), 1);
+    EXPECT_EQ(other.ProviderNo, u"P2"_s);
     QList<clsOpch> months;
     EXPECT_EQ(headers.QueryLasted12month(months, u"u"_s), QVariant(qint16(1)));
     EXPECT_EQ(months.size(), 1);
@@ -154,6 +160,26 @@ TEST_F(PurchaseInvoices, TwoReceiptLinesOfOneOrderAreOfferedOnceEach)
     EXPECT_EQ(listed(u"P1"_s), (QList<Row>{{20240302001, u"1"_s, 4, 0}}));
     invoiced("P1", "111", 0, 1);
     EXPECT_EQ(listed(u"P1"_s), (QList<Row>{{20240302001, u"1"_s, 4, 1}}));
+}
+
+// An order with two lines of the received item prices the receipt from its lowest line number,
+// taken as a number.
+TEST_F(PurchaseInvoices, AReceiptIsPricedFromTheOrdersLowestLineOfItsItem)
+{
+    stockIn(20240301001, 3, "P1");
+    receiptLine(20240301001, "1", "111", "0", 0, 5);
+    const struct {
+        const char *first, *second;
+        double price;
+    } cases[] = {{"1", "2", 1}, {"10", "2", 2}, {"9", "10", 9}, {"10", "11", 10}};
+    for (const auto &c : cases) {
+        execute(u"delete from t_cpuri"_s);
+        for (const char *no : {c.first, c.second})
+            execute(u"insert into t_cpuri (F_PurNo, F_No, F_ItemNo, F_Price) values "
+                    "(111, '%1', 'A', %1)"_s.arg(QLatin1StringView(no)));
+        ASSERT_EQ(listed(u"P1"_s).size(), 1) << c.first << "/" << c.second;
+        EXPECT_EQ(last[0].Price, c.price) << c.first << "/" << c.second;
+    }
 }
 
 TEST_F(PurchaseInvoices, OutsourcingReceiptsCountOnlyOutsourcingReturnsAfterStockIn)

@@ -65,7 +65,8 @@ TEST_F(SalesInvoices, AddOfATakenNumberWritesNothing)
     EXPECT_EQ(messages.texts(), QStringList{u"你输入的内容超过了允许长度，请检查"_s});
 }
 
-TEST_F(SalesInvoices, DeleteTakesTheLinesWithTheHeader)
+// The header delete removes the header row only: its lines stay for the line store.
+TEST_F(SalesInvoices, DeleteRemovesTheHeaderAndLeavesTheLines)
 {
     invoice(20240301001, "C1");
     invoice(20240301002, "C1");
@@ -74,16 +75,19 @@ TEST_F(SalesInvoices, DeleteTakesTheLinesWithTheHeader)
     clsOinv h;
     h.OinvNo = 20240301001;
     EXPECT_EQ(headers.DeleteRecord(h, u"t_oinv"_s), 1);
-    EXPECT_EQ(scalar(u"select count(*) from t_oinv"_s).toInt(), 1);
-    EXPECT_EQ(scalar(u"select count(*) from t_inv1"_s).toInt(), 1);
+    EXPECT_EQ(scalar(u"select group_concat(F_OinvNo) from t_oinv"_s).toString(), u"20240301002"_s);
+    EXPECT_EQ(scalar(u"select group_concat(F_OinvNo order by F_OinvNo) from t_inv1"_s).toString(),
+              u"20240301001,20240301002"_s);
     EXPECT_EQ(headers.DeleteRecord(h, u"t_oinv"_s), 1);
 }
 
-TEST_F(SalesInvoices, ListsAndLookUpsKeepToTheCustomerRights)
+// The month lists keep to the user's customer rights; the newest header and the look-up by
+// number take no user and read the whole table.
+TEST_F(SalesInvoices, ListsKeepToTheCustomerRightsAndLookUpsReadEveryInvoice)
 {
     invoice(20240301001, "C1");
-    invoice(20240402001, "C2");
-    invoice(20240402002, "C1", "2024-04-02");
+    invoice(20240402001, "C1", "2024-04-02");
+    invoice(20240402002, "C2", "2024-04-02");
     execute(u"insert into t_dataright (F_ModuleID, F_UserID, F_RightID) values "
             "('C', 'limited', 'C1'), ('S', 'supplierOnly', 'C9')"_s);
 
@@ -91,10 +95,9 @@ TEST_F(SalesInvoices, ListsAndLookUpsKeepToTheCustomerRights)
         QString user;
         QList<double> months;
         QList<double> april;
-        double newest;
     } cases[] = {
-        {u"limited"_s, {202404, 202403}, {20240402002}, 20240402002},
-        {u"supplierOnly"_s, {202404, 202403}, {20240402001, 20240402002}, 20240402002},
+        {u"limited"_s, {202404, 202403}, {20240402001}},
+        {u"supplierOnly"_s, {202404, 202403}, {20240402001, 20240402002}},
     };
     for (const Case &c : cases) {
         QList<clsOinv> months(1); // what the caller held stays in front
@@ -109,19 +112,26 @@ TEST_F(SalesInvoices, ListsAndLookUpsKeepToTheCustomerRights)
         for (const clsOinv &e : items)
             got << e.OinvNo;
         EXPECT_EQ(got, c.april) << c.user.toStdString();
-        clsOinv newest;
-        EXPECT_EQ(headers.GetLastestItem(newest, c.user), 1);
-        EXPECT_EQ(newest.OinvNo, c.newest);
     }
+    clsOinv newest;
+    EXPECT_EQ(headers.GetLastestItem(newest), 1);
+    EXPECT_EQ(newest.OinvNo, 20240402002);
+    EXPECT_EQ(newest.CustNo, u"C2"_s);
     clsOinv other;
-    other.OinvNo = 20240402001;
-    EXPECT_EQ(headers.GetItemByOinvNo(other, u"limited"_s), 0);
-    EXPECT_EQ(headers.GetItemByOinvNo(other, u"anyone"_s), 1);
+    other.OinvNo = 20240402002;
+    EXPECT_EQ(headers.GetItemByOinvNo(other), 1);
     EXPECT_EQ(other.CustNo, u"C2"_s);
+    clsOinv missing;
+    missing.OinvNo = 20240402009;
+    missing.CustNo = u"kept"_s;
+    EXPECT_EQ(headers.GetItemByOinvNo(missing), 0);
+    EXPECT_EQ(missing.CustNo, u"kept"_s);
 
     execute(u"delete from t_oinv"_s);
     QList<clsOinv> none;
     EXPECT_FALSE(headers.QueryLasted12month(none, u"anyone"_s).isValid());
+    clsOinv empty;
+    EXPECT_EQ(headers.GetLastestItem(empty), 0);
     clsOinv max;
     max.OinvNo = 5;
     EXPECT_EQ(headers.GetMaxNo(max, qe::OleDate::fromDate(QDate(2024, 4, 2))), 1);
