@@ -238,14 +238,14 @@ TEST_F(RepairCapture, DefectsTypedOrScannedFailTheLineAndKeepWhatTheGridDoesNotS
     EXPECT_EQ(g.text(3, 1) + g.text(3, 2) + g.text(3, 10), QStringLiteral("3B01U1"));
     Q_EMIT window->upperGrid().cellClicked(2, 1);
     ASSERT_EQ(g.maxRows(), 4) << "a click on the line opens it";
-    qe::test::typeIntoCell(g, 1, 5, QStringLiteral("更换"));
+    qe::test::typeIntoCell(g, 1, 5, QStringLiteral("工艺"));
     qe::test::typeIntoCell(g, 4, 4, QStringLiteral("来料"));
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("你没有输入正确，请确认不良代码已经维护")});
     EXPECT_EQ(rows(QStringLiteral("select group_concat(concat_ws('|', F_Csxh, F_RowFree1, "
                                   "F_RowFree2, F_Pjpd) order by F_Csxh separator ' ') from "
                                   "t_BcMr2")),
-              QStringLiteral("1|更换|QC1| 2||| 3|||NG"));
+              QStringLiteral("1|工艺|QC1| 2||| 3|||NG"));
     EXPECT_EQ(g.maxRows(), 4) << "the stored lines and one empty row";
     EXPECT_EQ(rows(QStringLiteral("select F_Direction from t_BcMr1")), QStringLiteral("1"));
 }
@@ -275,6 +275,27 @@ TEST_F(RepairCapture, TheInspectionTypeAndVerdictOfADefectAreTypedText)
         EXPECT_EQ(rows(u"select %1 from t_BcMr2 where F_Csxh = 1"_qs.arg(
                       c.col == 8 ? u"F_Pjlx"_qs : u"F_Pjpd"_qs)),
                   QString::fromUtf8(c.typed));
+    }
+    EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+}
+
+// The repair type is picked from its list of seven, and the pick is stored with the defect.
+TEST_F(RepairCapture, TheRepairTypeOfADefectIsPickedFromItsList)
+{
+    using namespace Qt::StringLiterals;
+    scan(QStringLiteral("P-001"));
+    window->chkBC_Click();
+    qe::widgets::Grid &g = window->lowerGrid();
+    ASSERT_GE(g.maxRows(), 1);
+    EXPECT_EQ(g.column(5).format.type, qe::widgets::GridCellType::ComboBox);
+    EXPECT_EQ(g.column(5).format.items,
+              (QStringList{u"客责"_s, u"人为"_s, u"运输"_s, u"工艺"_s, u"电性"_s, u"屏"_s,
+                           u"其他"_s}));
+    for (const QString &picked : {u"运输"_s, u"屏"_s, u"其他"_s}) {
+        SCOPED_TRACE(qPrintable(picked));
+        qe::test::typeIntoCell(g, 1, 5, picked);
+        EXPECT_EQ(g.text(1, 5), picked);
+        EXPECT_EQ(rows(u"select F_RowFree1 from t_BcMr2 where F_Csxh = 1"_s), picked);
     }
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
 }
@@ -759,11 +780,11 @@ TEST_F(RepairCapture, AClickOnTheHeaderRowMakesLineOneCurrentAndKeepsThePanes)
     Q_EMIT window->upperGrid().cellClicked(3, 2);
     Q_EMIT window->upperGrid().cellClicked(3, 0);
     messages.clear();
-    qe::test::typeIntoCell(window->lowerGrid(), 1, 5, QStringLiteral("更换"));
+    qe::test::typeIntoCell(window->lowerGrid(), 1, 5, QStringLiteral("工艺"));
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     EXPECT_EQ(rows(QStringLiteral("select group_concat(concat_ws('|', F_No, F_Csxh, F_RowFree1) "
                                   "order by F_No separator ' ') from t_BcMr2 where F_Csxh = 1")),
-              QStringLiteral("1|1| 2|1|更换"));
+              QStringLiteral("1|1| 2|1|工艺"));
     // So does a remark in the replacement pane (its old part's serial number is taken, so no
     // new part is made and the line keeps the remark).
     Q_EMIT window->upperGrid().cellClicked(3, 0);
