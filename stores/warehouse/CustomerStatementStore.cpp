@@ -2,6 +2,7 @@
 
 #include "platform/db/DocumentNumbers.h"
 #include "platform/runtime/Kinds.h"
+#include "stores/common/DayOfMonth.h"
 
 #include <QDate>
 
@@ -93,14 +94,23 @@ Trap CustomerStatementStore::reversalTrap()
 }
 
 qint16 CustomerStatementStore::reverseThenPost(const std::function<void()> &reverse,
-                                               const std::function<qint16(QString &)> &post)
+                                               const std::function<qint16(QString &)> &post,
+                                               qint16 postErrorCode)
 {
     trapped(reversalTrap(), 0, [&]() -> qint16 {
         reverse();
         return 1;
     });
     QString step;
-    return trapped(stepTrap(step), 0, [&] { return post(step); });
+    try {
+        return trapped(stepTrap(step), postErrorCode, [&] { return post(step); });
+    } catch (const qe::db::DbError &e) {
+        // After the posting's own message, the edit tells what it tells of a posting that
+        // answered its error code; a deadlock runs the edit again, a lost server is told once.
+        if (!e.isRetriable() && !e.isServerLost())
+            toldRepost(postErrorCode, {}, postErrorCode);
+        throw;
+    }
 }
 
 qint16 CustomerStatementStore::toldRepost(qint16 posted, const QString &overMessage,
@@ -143,10 +153,8 @@ OleDate CustomerStatementStore::dueDate(OleDate base, int months, int days, int 
             ++year;
         }
     }
-    int day = payDay == 0 ? 1 : payDay;
-    while (!QDate::isValid(year, month, day))
-        --day;
-    return OleDate::fromDate(QDate(year, month, day));
+    // A pay day below 0 gives no date: the posting ends with the message that says so.
+    return OleDate::fromDate(storecommon::dayOfMonth(year, month, payDay == 0 ? 1 : payDay));
 }
 
 OleDate CustomerStatementStore::statementDate(OleDate base, const Statement &terms,
@@ -213,6 +221,15 @@ double CustomerStatementStore::openStatement(OleDate accDate, const QString &cus
 
 void CustomerStatementStore::putFreightCharge(const FreightSource &source, double noteNumber,
                                               double accNo)
+{
+    trapped(Trap::error(), 0, [&]() -> qint16 {
+        writeFreightCharge(source, noteNumber, accNo);
+        return 0;
+    });
+}
+
+void CustomerStatementStore::writeFreightCharge(const FreightSource &source, double noteNumber,
+                                                double accNo)
 {
     Cursor note = exec({QStringLiteral("select f_Greight, F_Currency, f_Comments from %1 "
                                        "where %2 = ?")

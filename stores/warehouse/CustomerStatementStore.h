@@ -42,10 +42,13 @@ protected:
     // The two steps of a line edit, inside the edit's transaction: the stored line taken back
     // (reverse), then the edited line posted (post, which keeps its current step in step). An
     // error in either is told as its own operation tells it, the reversal's as the line's
-    // delete (reversalTrap), the posting's as the line's add (stepTrap), and ends the edit, whose
-    // own trap tells only the errors of its own reads. Answers what post answers.
+    // delete (reversalTrap), the posting's as the line's add (stepTrap) followed by what
+    // toldRepost tells of the add's answer to an error, postErrorCode ("添加子表失败" where
+    // that is 0); it ends the edit, whose own trap tells only the errors of its own reads.
+    // Answers what post answers.
     static qint16 reverseThenPost(const std::function<void()> &reverse,
-                                  const std::function<qint16(QString &step)> &post);
+                                  const std::function<qint16(QString &step)> &post,
+                                  qint16 postErrorCode);
     // The answer of a line edit from its re-posting: 1 posted; 0 (the line was refused, so
     // nothing of the edit stays) tells "添加子表失败" and answers the edit's errorCode; 3 (no
     // order line or price) and 4 (more than owed, told with overMessage) tell why and answer
@@ -56,6 +59,7 @@ protected:
     static qe::OleDate dayOfNote(double number);
     // The due date: base plus days, plus months; the next month when the pay day of that
     // month has passed; the pay day (1 when 0) as the day, lowered until the date is valid.
+    // A pay day below 0 throws DbError: no day of the month is that day.
     static qe::OleDate dueDate(qe::OleDate base, int months, int days, int payDay);
     // The statement date of a note under its sales order's terms: terms selects F_PayMonth
     // and F_PayDay of the sales order header, payDay F_PayDay of the customer's settlement
@@ -81,8 +85,14 @@ protected:
     double openStatement(qe::OleDate accDate, const QString &custNo, QString &step);
     // Puts the note's freight on the statement as its charge line, or rewrites the note's
     // charge line where it already stands (on whichever statement), so a note is charged its
-    // freight once; a note without freight leaves the statements alone. Throws DbError.
+    // freight once; a note without freight leaves the statements alone. Its errors are its
+    // own: told as the length message or the error's own text, with no step of the posting,
+    // and passed on, so the posting ends (it runs inside the posting's transaction).
     void putFreightCharge(const FreightSource &source, double noteNumber, double accNo);
+
+private:
+    // The charge line's reads and writes; throws DbError.
+    void writeFreightCharge(const FreightSource &source, double noteNumber, double accNo);
 };
 
 } // namespace stockstore

@@ -1,6 +1,7 @@
 #include "SupplierStatementStore.h"
 
 #include "platform/db/DocumentNumbers.h"
+#include "stores/common/DayOfMonth.h"
 
 #include <cmath>
 
@@ -27,10 +28,8 @@ QDate SupplierStatementStore::payDate(const QDate &noteDate, int payDays, int su
         throw qe::db::DbError(qe::db::DbError::BadStatement,
                               QStringLiteral("付款月数使付款月份早于一月，无法计算付款日期，"
                                              "请检查厂商的付款月数"));
-    int day = supplierPayDay < 1 || supplierPayDay > 31 ? 1 : supplierPayDay;
-    while (!QDate::isValid(year, month, day))
-        --day;
-    return QDate(year, month, day);
+    return storecommon::dayOfMonth(year, month,
+                                   supplierPayDay < 1 || supplierPayDay > 31 ? 1 : supplierPayDay);
 }
 
 double SupplierStatementStore::statementOf(const QString &supplier, const QDate &payDay,

@@ -14,7 +14,7 @@ class SupplierStatementStore : public qe::db::Store {
 public:
     // The pay date of a note of noteDate under the order's or supplier's terms and the
     // supplier's pay day of the month: the next month when that day has passed. Pay months
-    // that reach back before January throw.
+    // that reach back before January throw, and so does a note date that is no date.
     static QDate payDate(const QDate &noteDate, int payDays, int supplierPayDay, int payMonths);
     // The statement of the supplier and pay date, opened when there is none; a statement a
     // return note opens is made on the note's date (tableTime), one a stock-in opens on none.

@@ -171,10 +171,12 @@ qint16 clsDataWOutBacki::post(const clsWOutBacki &Entity, const QString &Custno,
           {Entity.ItemNo, Entity.PlaceID, qty}});
 
     step = QStringLiteral("获取到帐款单号");
-    // A further line of the same key joins the note's statement line where it stands.
+    // Every line works out its statement date, and tells missing terms; a further line of the
+    // same key joins the note's statement line where it stands, so its edit and delete find it
+    // there.
+    const OleDate accDate = statementDateOf(Entity);
     double accNo = statementHolding(returnLines, OutBkno, statementKey(Entity), Custno);
     if (accNo == 0) {
-        const OleDate accDate = statementDateOf(Entity);
         step = QStringLiteral("找到，帐款单号就是找到的那条帐款单号  ； "
                               "未找到则根据计算出来的日期去找当日的一条最大帐款单号");
         accNo = openStatement(accDate, Custno, step);
@@ -322,7 +324,8 @@ qint16 clsDataWOutBacki::UpdateRecord(clsWOutBacki &Entity, const QString &Custn
             ++count;
         const qint16 posted =
             reverseThenPost([&] { reverse(count != 2, OutBkno, stored); },
-                            [&](QString &step) { return post(Entity, Custno, OutBkno, step); });
+                            [&](QString &step) { return post(Entity, Custno, OutBkno, step); },
+                            0);
         // A refused posting leaves the stored line as it was.
         if (posted == 1) {
             exec(cost.update(lines, line));

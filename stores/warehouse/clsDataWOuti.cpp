@@ -306,13 +306,14 @@ void clsDataWOuti::postStatement(clsWOuti &Entity, const QString &Custno, const 
     const double note = OutNo.toDouble();
     const double key = statementKey(Entity);
     step = QStringLiteral("获取到帐款单号");
-    // A further line of the order link joins the note's statement line where it stands, so the
-    // note's shipment of the link is on one statement of the customer, also after the terms
-    // changed.
+    // Every line works out its statement date, and tells missing terms, as the first line of
+    // its order link did. A further line of the link joins the note's statement line where it
+    // stands, so the note's shipment of the link is on one statement of the customer, which
+    // its edit and delete take it back from, also after the terms changed.
+    const qe::OleDate accDate =
+        GetAccDate(Entity.ProdNo, Entity.OutNo, Entity.BaseCode, Entity.BaseLine);
     double accNo = statementHolding(shipmentLines, note, key, Custno);
     if (accNo == 0) {
-        const qe::OleDate accDate =
-            GetAccDate(Entity.ProdNo, Entity.OutNo, Entity.BaseCode, Entity.BaseLine);
         step = QStringLiteral("找到，帐款单号就是找到的那条帐款单号  ； "
                               "未找到则根据计算出来的日期去找当日的一条最大帐款单号");
         accNo = openStatement(accDate, Custno, step);
@@ -375,10 +376,7 @@ void clsDataWOuti::AddFreightCharge(double OutNo, double Accno)
 {
     static const FreightSource shipments{QStringLiteral("T_WOuth"), QStringLiteral("F_OutNo"),
                                          QStringLiteral("O")};
-    trapped(Trap::error(), 0, [&]() -> qint16 {
-        putFreightCharge(shipments, OutNo, Accno);
-        return 0;
-    });
+    putFreightCharge(shipments, OutNo, Accno);
 }
 
 void clsDataWOuti::lockOrderRows(const QList<clsWOuti> &lines, const QString &Custno)
@@ -620,7 +618,8 @@ qint16 clsDataWOuti::UpdateRecord(clsWOuti &Entity, const QString &Custno, doubl
             },
             [&](QString &step) {
                 return postSteps(posted, Custno, QString::number(note.toLongLong()), step);
-            });
+            },
+            2);
         if (result == 1)
             tx.commit();
         return toldRepost(result, QStringLiteral("第%1行出货数量大于应出货数量！").arg(Entity.No),

@@ -187,6 +187,7 @@ struct LateFailure {
     qint16 errorCode;
     qe::ui::Icon icon;
     const char *step = ""; // the text the message ends with: the posting step that failed
+    const char *then = nullptr; // the edit's message after the posting's, if it tells one
 };
 
 class PostingsWholeOrAbsent : public ::testing::TestWithParam<LateFailure> {
@@ -215,12 +216,17 @@ TEST_P(PostingsWholeOrAbsent, LeaveNothingWhenALaterStepFails)
         EXPECT_EQ(c.post(postings), c.errorCode);
     }
     EXPECT_EQ(snapshot(), before);
-    ASSERT_EQ(messages.messages().size(), 1) << messages.texts().join(u'\n').toStdString();
+    ASSERT_EQ(messages.messages().size(), c.then ? 2 : 1)
+        << messages.texts().join(u'\n').toStdString();
     const qe::ui::Message &m = messages.messages().first();
-    EXPECT_TRUE(m.text.contains(u"doesn't exist"_s)) << m.text.toStdString();
     EXPECT_TRUE(m.text.contains(QString::fromLatin1(c.missing).toLower())) << m.text.toStdString();
     EXPECT_EQ(m.icon, c.icon);
-    EXPECT_TRUE(m.text.endsWith(QString::fromUtf8(c.step))) << m.text.toStdString();
+    // The server's text, then the step where the posting names one, and nothing else.
+    EXPECT_TRUE(m.text.endsWith(u"doesn't exist"_s + QString::fromUtf8(c.step)))
+        << m.text.toStdString();
+    if (c.then) {
+        EXPECT_EQ(messages.texts().last(), QString::fromUtf8(c.then));
+    }
 
     // With the table back the same posting goes through, so what the failed one would have
     // written is real and was undone.
@@ -235,20 +241,23 @@ using qe::ui::Icon;
 INSTANTIATE_TEST_SUITE_P(
     LateSteps, PostingsWholeOrAbsent,
     ::testing::Values(
-        // After line, stock, sales-order line and statement header.
+        // After line, stock and sales-order line: the statement lines are first read to find
+        // where the note's line of the key stands.
         LateFailure{"ShippingStatementLine", qe::test::arrangeShipping, "T_FShouldReceivei",
-                    shipSalesOrderLine, 2, Icon::Information},
+                    shipSalesOrderLine, 2, Icon::Information, "获取到帐款单号"},
         // After all of that and the statement line, on a batch that also moves its demand.
         LateFailure{"ShippingFreightCharge", qe::test::arrangeShipping, "T_FShouldReceivev",
                     shipBatch, 2, Icon::Information},
         // The prepayment is locked with the order lines, before the posting writes anything.
         LateFailure{"ShippingPrepaymentLock", [] { arrangeShippingWithPrepayment("RMB", 50); },
-                    "T_FCustPreMoney", shipBatch, 2, Icon::Information},
+                    "T_FCustPreMoney", shipBatch, 2, Icon::Information,
+                    "核对用户添加数量是否大于订单数量"},
         LateFailure{"ShippingPrepaymentExchange", [] { arrangeShippingWithPrepayment("USD", 1); },
                     "T_SCurrency", shipSalesOrderLine, 2, Icon::Information},
-        // After line, demand, sales-order line, stock and statement header.
+        // After line, demand, sales-order line and stock, as for a shipment.
         LateFailure{"ReturnStatementLine", arrangeReturnNote, "T_FShouldReceives", returnBatch, 0,
-                    Icon::Information},
+                    Icon::Information, "获取到帐款单号"},
+        // The freight charge tells its own errors, with no step of the posting.
         LateFailure{"ReturnFreightCharge", arrangeReturnNote, "T_FShouldReceivev", returnBatch, 0,
                     Icon::Information},
         // After the line and its place stock.
@@ -266,8 +275,12 @@ INSTANTIATE_TEST_SUITE_P(
                     2, Icon::Information, "查找该订单的退货总量"},
         LateFailure{"ReturnEditReversal", arrangeReturnedLine, "T_WStockQtyi", editReturnedLine,
                     0, Icon::Critical},
+        // A return's posting answers 0 on an error, as it does for a line already stored, and
+        // the edit tells that it could not add the line.
         LateFailure{"ReturnEditPosting", arrangeReturnedLine, "T_EItem", editReturnedLine, 0,
-                    Icon::Information, "根据订单批号查找客户订单号、客户料号"}),
+                    Icon::Information, "根据订单批号查找客户订单号、客户料号", "添加子表失败"},
+        LateFailure{"ReturnEditFreightCharge", arrangeReturnedLine, "T_FShouldReceivev",
+                    editReturnedLine, 0, Icon::Information, "", "添加子表失败"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

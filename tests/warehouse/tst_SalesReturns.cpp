@@ -530,11 +530,16 @@ TEST_F(SalesReturns, RefusedEditLeavesTheStoredLineAsItWas)
         double prodNo;
         double qty;
         qint16 code;
-        QString told;
+        QStringList told;
     } cases[] = {
-        {7001, 11, 4, u"退货数量大于出货数量！"_s},
-        {7999, 1, 3, u"客户订单明细表中无该订单批号存在或该订单的币别或单价为空"_s},
-        {7002, 1, 0, QString()},
+        {7001, 11, 4, {u"退货数量大于出货数量！"_s}},
+        {7999, 1, 3, {u"客户订单明细表中无该订单批号存在或该订单的币别或单价为空"_s}},
+        // The posting's error with its step, then the edit's word that the line was not added.
+        {7002,
+         1,
+         0,
+         {qe::db::DbError::noCurrentRow().text() + u"根据订单批号查找客户订单号、客户料号"_s,
+          u"添加子表失败"_s}},
     };
     for (const auto &c : cases) {
         messages.clear();
@@ -542,10 +547,7 @@ TEST_F(SalesReturns, RefusedEditLeavesTheStoredLineAsItWas)
         edited.ProdNo = c.prodNo;
         EXPECT_EQ(lines.UpdateRecord(edited, u"C01"_s, noteNo), c.code);
         EXPECT_EQ(text(state), before) << c.prodNo;
-        ASSERT_EQ(messages.texts().size(), 1);
-        if (!c.told.isEmpty()) {
-            EXPECT_EQ(messages.texts()[0], c.told);
-        }
+        EXPECT_EQ(messages.texts(), c.told) << c.prodNo;
     }
 }
 

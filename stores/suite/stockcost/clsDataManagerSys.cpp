@@ -72,6 +72,8 @@ qint16 clsDataManagerSys::RecoverCpuri()
 {
     // The net receipt of each order and item is shared out over its lines in line order, each
     // line taking at most its ordered quantity, so one receipt is never counted on two lines.
+    // A line then fully received is received (1); one no longer fully received is open again
+    // (2); any other line keeps its status.
     const Statement reopen{
         QStringLiteral("update T_CPuri set F_Status = 2 "
                        "where F_Status = 1 and coalesce(F_PurQty, 0) <> coalesce(F_SendQty, 0)")};
@@ -93,7 +95,8 @@ qint16 clsDataManagerSys::RecoverCpuri()
         " ) n on n.F_PurNo = c.F_PurNo and n.F_ItemNo = c.F_ItemNo and n.sent <> n.q"
         ") x on x.F_PurNo = l.F_PurNo and x.F_ItemNo = l.F_ItemNo and x.F_No = l.F_No "
         "set l.F_SendQty = x.sendQty, "
-        "l.F_Status = if(x.sendQty >= coalesce(l.F_PurQty, 0), 1, 2)")};
+        "l.F_Status = if(x.sendQty >= coalesce(l.F_PurQty, 0), 1, "
+        "if(l.F_Status = 1, 2, l.F_Status))")};
     const Statement headersReceived{QStringLiteral(
         "update T_CPurh h set F_Status = 1 where coalesce(F_Status, 0) <> 1 "
         "and exists (select 1 from T_CPuri l where l.F_PurNo = h.F_PurNo and l.F_Status = 1)")};

@@ -48,6 +48,12 @@ const ReceiptCase receipts[] = {
      {{"1", 5, 4, 2}, {"2", 5, 0, 2}},
      2},
     {"a return without stock-ins is not counted", {{"1", 10, 0, 2}}, 0, 3, {{"1", 10, 0, 2}}, 2},
+    {"a part receipt keeps a status that is neither received nor open",
+     {{"1", 10, 0, 0}},
+     4,
+     0,
+     {{"1", 10, 4, 0}},
+     0},
 };
 
 class OrderRepairs : public ::testing::Test {
