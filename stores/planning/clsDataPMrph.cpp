@@ -345,7 +345,8 @@ qint16 clsDataPMrph::AddRecord1(clsPMrph &Entity, QList<clsEBom> &objCollD)
         exec(insertOf(
             QStringLiteral("T_PMrph"), run,
             {"ProdNo", "ItemNo", "SafeQty", "NeedQty", "PlanPurQty", "OrderQty", "Status"}));
-        writeBookings(run.ProdNo, {bookingOf(run.ItemNo, n.taken, product.reserved, product.totals)});
+        writeBookings(run.ProdNo,
+                      {bookingOf(run.ItemNo, n.taken, product.reserved, product.totals)});
         if (!children.isEmpty()) {
             // Read after the product's booking, as each child's netting sees it.
             const QList<Position> positions = positionsOf(run.ProdNo, items.mid(1));

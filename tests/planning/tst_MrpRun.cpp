@@ -261,7 +261,7 @@ TEST_F(MrpRun, ABookingReservesTheWholeQuantityAndFloorsTheStockAtZero)
         const char *before; // run first, on the worked batch's stock
         const char *item;
         double quantity;
-        const char *booked;   // stock not tied to a batch/reservation afterwards
+        const char *booked;  // stock not tied to a batch/reservation afterwards
         double afterRelease; // stock not tied to a batch once the reservation is released
     } cases[] = {
         {"20 from 30 leaves 10", "", "P", 20, "10/20", 30},
@@ -289,17 +289,15 @@ TEST_F(MrpRun, ABookingReservesTheWholeQuantityAndFloorsTheStockAtZero)
         r.ItemNo = QString::fromUtf8(c.item);
         r.ReduceQty = c.quantity;
         ASSERT_EQ(headers.BookReservation(r), 1);
-        EXPECT_EQ(scalar(u"select concat_ws('/', h.F_NoPoStockQty, s.F_ReduceQty) from T_WStockQtyh "
-                         "h join T_WStockQtys s on s.F_ItemNo = h.F_ItemNo where h.F_ItemNo = '%1'"_s
-                             .arg(r.ItemNo))
+        const QString totals =
+            u"select h.F_NoPoStockQty from T_WStockQtyh h where h.F_ItemNo = '%1'"_s.arg(r.ItemNo);
+        EXPECT_EQ(scalar(u"select concat_ws('/', (%1), s.F_ReduceQty) from T_WStockQtys s "
+                         "where s.F_ItemNo = '%2'"_s.arg(totals, r.ItemNo))
                       .toString(),
                   QString::fromUtf8(c.booked));
         EXPECT_EQ(lines.ReleaseReservation(batchNo, r.ItemNo), 1);
         EXPECT_EQ(lines.ReleaseReservation(batchNo, r.ItemNo), 0);
-        EXPECT_EQ(scalar(u"select F_NoPoStockQty from T_WStockQtyh where F_ItemNo = '%1'"_s.arg(
-                             r.ItemNo))
-                      .toDouble(),
-                  c.afterRelease);
+        EXPECT_EQ(scalar(totals).toDouble(), c.afterRelease);
         EXPECT_EQ(scalar(u"select count(*) from T_WStockQtys"_s).toInt(), 0);
     }
     EXPECT_TRUE(messages.texts().isEmpty());
@@ -333,7 +331,8 @@ TEST_F(MrpRun, DeletingTheLinesGivesTheirReservationsBackAndKeepsTheProducts)
         std::function<qint16()> none;
     } nothing[] = {
         {"a batch without lines", [&] { return lines.DeleteAllPMrpiRecord(batchNo); }},
-        {"a pair without a reservation", [&] { return lines.ReleaseReservation(batchNo, u"C1"_s); }},
+        {"a pair without a reservation",
+         [&] { return lines.ReleaseReservation(batchNo, u"C1"_s); }},
     };
     for (const auto &c : nothing) {
         SCOPED_TRACE(c.name);
