@@ -37,7 +37,7 @@ void keyFunctionCatalogueByWindow(Connection &db)
 
 // The text columns whose boxes take more characters than an earlier build's schema gave them
 // (a company name of 200 characters, codes of 60), and the columns of customers, documents and
-// items that store one of those codes, at the widths schema/main gives them now.
+// items that store or copy one of those texts, at the widths schema/main gives them now.
 struct WiderColumns {
     const char *table;
     int width;
@@ -81,6 +81,8 @@ const WiderColumns widerColumns[] = {
     {"T_MScraph", 60, {"F_DepartmentId"}},
     {"T_MScrapi", 60, {"F_ItemNo"}},
     {"T_MTaker", 60, {"F_TakerID"}},
+    // A review sheet takes its sales line's customer item number whole.
+    {"T_POrderChk", 60, {"F_CItemNo"}},
     {"T_POrder", 60, {"F_SalerID"}},
     {"T_QBadCode", 60, {"F_BadNo"}},
     {"T_QCheck", 60, {"F_QCheckerID"}},

@@ -703,33 +703,30 @@ void frmMProdOut::deleteLine()
     const QString item = grid().text(row, ItemCol).trimmed();
     const double batch = frame::numericValue(grid().text(row, BatchCol).trimmed());
     grid().deleteRow(row);
-    // The line goes and the later lines take their grid rows' numbers, together, unless the
-    // warehouse signed the note meanwhile. The line is the row's only while it still holds the
-    // row's number, item and batch: one another workstation deleted meanwhile, or one that
-    // moved up into the row's number since, is not deleted.
+    // The line goes and the note's other lines, as stored now, are numbered 1 to n again in
+    // their order, together, unless the warehouse signed the note meanwhile. The line is the
+    // row's only while it still holds the row's number, item and batch: one another
+    // workstation deleted meanwhile, or one that moved up into the row's number since, is not
+    // deleted.
     bool signedMeanwhile = false;
     const auto write = [&]() -> LineDelete {
         signedMeanwhile = stockrules::clsBusWProdOuth().signedNow(number);
         if (signedMeanwhile)
             return LineDelete::Failed;
-        const QList<core::clsWProdOuti> stored = shell::StoredLinesNow<core::clsWProdOuti>(
-            u"T_WProdOuti"_s, u"F_RetNo"_s, number, QString::number(row));
-        if (stored.isEmpty() || stored.first().ItemNo.trimmed() != item ||
-            stored.first().ProdNo != batch)
+        QList<core::clsWProdOuti> stored =
+            shell::StoredLinesNow<core::clsWProdOuti>(u"T_WProdOuti"_s, u"F_RetNo"_s, number);
+        std::reverse(stored.begin(), stored.end());
+        const auto at = std::find_if(stored.cbegin(), stored.cend(),
+                                     [&](const auto &l) { return l.No == QString::number(row); });
+        if (at == stored.cend() || at->ItemNo.trimmed() != item || at->ProdNo != batch)
             return LineDelete::Gone;
-        core::clsWProdOuti line;
-        line.RetNo = number;
-        line.No = QString::number(row);
-        if (stockrules::clsBusWProdOuti().DeleteWProdOuti(line) != 1)
+        core::clsWProdOuti line = stored.takeAt(at - stored.cbegin());
+        stockrules::clsBusWProdOuti lineRules;
+        if (lineRules.DeleteWProdOuti(line) != 1)
             return LineDelete::Failed;
-        for (int r = 1; r <= grid().maxRows(); ++r) {
-            core::clsWProdOuti kept;
-            kept.RetNo = number;
-            kept.No = QString::number(r);
-            kept.ItemNo = grid().text(r, ItemCol).trimmed();
-            kept.ProdNo = frame::numericValue(grid().text(r, BatchCol).trimmed());
-            stockrules::clsBusWProdOuti().UpdateNo(kept);
-        }
+        shell::NumberLinesFromOne(stored, [&](core::clsWProdOuti &kept, const QString &held) {
+            lineRules.UpdateNo(kept, held);
+        });
         return LineDelete::Done;
     };
     // The lines are shown as stored now; a note another workstation deleted meanwhile is

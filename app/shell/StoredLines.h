@@ -51,4 +51,18 @@ bool ShownLineStoredNow(const QList<Line> &storedNow, const Line &shown, const S
                        [&](const Line &line) { return line.No == shown.No && same(line, shown); });
 }
 
+// Numbers a note's lines 1 to n in the order given, as the lines left after a delete close its
+// gap; renumber(line, the number it held) writes a line whose number changes. Each line is found
+// by the number it holds, so two lines of one source and place never take the same number.
+template <class Line, class Renumber>
+void NumberLinesFromOne(QList<Line> &lines, const Renumber &renumber)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString held = lines[i].No;
+        lines[i].No = QString::number(i + 1);
+        if (lines[i].No != held)
+            renumber(lines[i], held);
+    }
+}
+
 } // namespace shell

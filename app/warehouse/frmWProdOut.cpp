@@ -369,12 +369,16 @@ qint16 frmWProdOut::sign()
         core::clsWProdOuth header;
         header.RetNo = number;
         header.Issuer = fieldText(IssuerField).trimmed();
-        if (stockrules::clsBusWProdOuth().MUpdateRecord(header) != 1) {
-            // Signed meanwhile by another workstation: its lines are in stock already. Deleted
-            // meanwhile: there is nothing to sign.
-            const bool stored = stockrules::clsBusWProdOuth().QueryRecord(header) == 1;
-            signedBefore = stored && !header.Issuer.isEmpty();
-            return stored ? qint16(0) : DeletedMeanwhile;
+        stockrules::clsBusWProdOuth headers;
+        // The note is locked first and its signature read under that lock: one another
+        // workstation signed meanwhile has its lines in stock already, and signing it again
+        // would put them there twice.
+        signedBefore = headers.signedNow(number);
+        if (signedBefore)
+            return 0;
+        if (headers.MUpdateRecord(header) != 1) {
+            // Deleted meanwhile: there is nothing to sign.
+            return headers.QueryRecord(header) == 1 ? qint16(0) : DeletedMeanwhile;
         }
         stockrules::clsBusWProdOuti lineRules;
         // Read under the signature's lock: a row is put away into the line of its number only

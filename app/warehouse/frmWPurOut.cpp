@@ -1116,10 +1116,9 @@ void frmWPurOut::deleteLine(int row)
         if (returns.DeleteWPurOuti(key) != 1)
             return LineDelete::Failed;
         post(stored, {gone}, true);
-        for (int i = 0; i < lines.size(); ++i) {
-            lines[i].No = QString::number(i + 1);
-            returns.UpdateNo(lines[i]);
-        }
+        shell::NumberLinesFromOne(lines, [&](core::clsWPurOuti &line, const QString &held) {
+            returns.UpdateNo(line, held);
+        });
         UpdatePayables(stored, lines);
         return LineDelete::Done;
     };

@@ -1,6 +1,7 @@
 #include "Store.h"
 
 #include "Connection.h"
+#include "DocumentNumbers.h"
 #include "platform/runtime/Kinds.h"
 #include "platform/ui/MessageBox.h"
 
@@ -308,6 +309,14 @@ Statement Store::updateOf(const QString &table, const Record &record,
                           const Statement &condition)
 {
     return updateFor(table, record, columnsOf(record, properties), condition);
+}
+
+Statement Store::lineRenumbering(const QString &table, const QString &noteColumn, double note,
+                                 const QVariant &prevNo, const QVariant &newNo)
+{
+    return {
+        QStringLiteral("update %1 set F_No = ? where %2 = ? and F_No = ?").arg(table, noteColumn),
+        {newNo, exactNumber(note), prevNo}};
 }
 
 } // namespace qe::db

@@ -178,6 +178,11 @@ protected:
     static Statement updateOf(const QString &table, const Record &record,
                               std::initializer_list<const char *> properties,
                               const Statement &condition);
+    // The statement that gives a note's line numbered prevNo the number newNo, as the later
+    // lines move up after a line before them was deleted. The line is found by its own number,
+    // so two lines of one source and place never both take the same number.
+    static Statement lineRenumbering(const QString &table, const QString &noteColumn, double note,
+                                     const QVariant &prevNo, const QVariant &newNo);
 
     using Transaction = qe::db::Transaction;
 

@@ -72,7 +72,10 @@ public:
     {
         return qe::rules::kept012(data().MUpdateRecord(Entity));
     }
-    QVariant UpdateNo(core::clsWProdOuti &Entity) { return qe::rules::empty(data().UpdateNo(Entity)); }
+    QVariant UpdateNo(core::clsWProdOuti &Entity, const QString &PrevNo)
+    {
+        return qe::rules::empty(data().UpdateNo(Entity, PrevNo));
+    }
     // Deletes every line of the note the record names.
     qint16 DeleteRecord(core::clsWProdOuti &Entity)
     {

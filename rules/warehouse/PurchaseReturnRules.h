@@ -46,7 +46,10 @@ public:
     }
     qint16 DeleteRecord(core::clsWPurOuti &Entity) { return data().DeleteRecord(Entity); }
     qint16 UpdateRecord(core::clsWPurOuti &Entity) { return data().UpdateRecord(Entity); }
-    QVariant UpdateNo(core::clsWPurOuti &Entity) { return qe::rules::empty(data().UpdateNo(Entity)); }
+    QVariant UpdateNo(core::clsWPurOuti &Entity, const QString &PrevNo)
+    {
+        return qe::rules::empty(data().UpdateNo(Entity, PrevNo));
+    }
     qint16 DeleteWPurOuti(core::clsWPurOuti &Entity) { return data().DeleteWPurOuti(Entity); }
     qint16 QueryBackQty(core::clsWPurOuti &Entity) { return data().QueryBackQty(Entity); }
 };

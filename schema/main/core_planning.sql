@@ -37,7 +37,7 @@ CREATE TABLE T_POrderChk (
     F_ItemNo      VARCHAR(49) NOT NULL DEFAULT '',
     F_CustNo      VARCHAR(20) NOT NULL DEFAULT '',
     F_CorderNo    VARCHAR(99) NOT NULL DEFAULT '',
-    F_CItemNo     VARCHAR(49) NOT NULL DEFAULT '',
+    F_CItemNo     VARCHAR(60) NOT NULL DEFAULT '',
     F_OrderCount  DOUBLE      NOT NULL DEFAULT 0,
     F_DeliverDate DATETIME    NOT NULL DEFAULT '1899-12-30 00:00:00',
     F_BStradCon   SMALLINT    NULL,

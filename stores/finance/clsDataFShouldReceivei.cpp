@@ -43,27 +43,31 @@ qint16 clsDataFShouldReceivei::AccountPaySumPrice(clsFShouldReceivei &entity,
             return 0;
         if (Row(header).isNull(u"F_CustNo"))
             throw qe::db::DbError::invalidUseOfNull();
-        // Each line with the prepayment of its customer order (0 when the order has none);
-        // an order's lines come together, in key order, so the first takes from it first.
-        Cursor q =
-            exec({QStringLiteral("select i.F_AccNo, i.F_OutNo, i.F_ProdNo, i.F_Price, i.F_Value, "
-                                 "i.F_COrderNo, i.F_CurrencyID, "
-                                 "coalesce((select p.F_PreMoney from T_FCustPreMoney p "
-                                 "where p.F_CustNo = ? and p.F_COrderNo = i.F_COrderNo "
-                                 "limit 1), 0) as preMoney "
-                                 "from T_FShouldReceivei i where i.F_AccNo = ? "
-                                 "order by i.F_COrderNo, i.F_OutNo, i.F_ProdNo"),
-                  {Row(header).text(u"F_CustNo"), accNo}});
+        // Each line with the prepayment of its customer order (0 when the order has none) and
+        // the order it belongs to as the database compares order numbers, so that spellings
+        // the server takes for one order ("A", "A ", "ａ") share one prepayment; an order's
+        // lines come together, in key order, so the first takes from it first. A line without
+        // an order number belongs to the empty one.
+        Cursor q = exec(
+            {QStringLiteral("select i.F_AccNo, i.F_OutNo, i.F_ProdNo, i.F_Price, i.F_Value, "
+                            "i.F_COrderNo, i.F_CurrencyID, "
+                            "coalesce((select p.F_PreMoney from T_FCustPreMoney p "
+                            "where p.F_CustNo = ? and p.F_COrderNo = coalesce(i.F_COrderNo, '') "
+                            "limit 1), 0) as preMoney, "
+                            "dense_rank() over (order by coalesce(i.F_COrderNo, '')) as orderGroup "
+                            "from T_FShouldReceivei i where i.F_AccNo = ? "
+                            "order by orderGroup, i.F_OutNo, i.F_ProdNo"),
+             {Row(header).text(u"F_CustNo"), accNo}});
         qint16 result = 0;
-        QString order;
+        double order = 0;
         double remaining = 0;
         while (q.next()) {
             const Row row(q);
             clsFShouldReceivei line;
             row.fill(line,
                      {"Accno", "OutNo", "ProdNo", "Price", "Value", "COrderNo", "CurrencyID"});
-            if (result == 0 || line.COrderNo.compare(order, Qt::CaseInsensitive) != 0) {
-                order = line.COrderNo;
+            if (result == 0 || row.number(u"orderGroup") != order) {
+                order = row.number(u"orderGroup");
                 remaining = row.number(u"preMoney");
             }
             line.PaySumPrice = std::min(remaining, line.Value);

@@ -18,17 +18,23 @@ namespace {
 
 const QString sheets = QStringLiteral("T_POrderChk");
 
+// The month's number after the given one of that month: its sequence plus one, grown in place,
+// so the batch after yyyymm9999 is yyyymm10000 and stays in its month.
+qint64 nextInMonth(const QString &month, qint64 number)
+{
+    const QString sequence = QString::number(number).mid(month.size());
+    return (month +
+            QString::number(sequence.toLongLong() + 1).rightJustified(sequence.size(), u'0'))
+        .toLongLong();
+}
+
 // The first number a transfer hands out: the month's highest batch plus one, else the month
-// followed by 1 in the given width. The sequence grows in place, so the batch after yyyymm9999
-// is yyyymm10000 and stays in its month.
+// followed by 1 in the given width.
 qint64 firstNumber(const QString &month, const QVariant &highest, qint16 width)
 {
     if (highest.isNull())
         return (month + QString::number(1).rightJustified(width, u'0')).toLongLong();
-    const QString sequence = QString::number(highest.toLongLong()).mid(month.size());
-    return (month +
-            QString::number(sequence.toLongLong() + 1).rightJustified(sequence.size(), u'0'))
-        .toLongLong();
+    return nextInMonth(month, highest.toLongLong());
 }
 
 } // namespace
@@ -115,13 +121,15 @@ qint16 clsDataPOrderChk::QueryForUpdate(clsPOrderChk &Entity, double ProdNo)
 
 qint16 clsDataPOrderChk::QueryProdNoView(clsPOrderChk &Entity)
 {
+    // 1 found, 2 none, 0 error: the read's own "none" and its error must stay apart.
+    constexpr qint16 failed = -1;
     const qint16 r = readRecord(
         {QStringLiteral("select distinct F_ProdNo, F_OrderNo, F_ItemNo, F_CustNo, F_CorderNo, "
                         "F_OrderCount, F_DeliverDate, F_CItemNo from T_POrderChk "
                         "where F_ProdNo = ?"),
          {exactNumber(Entity.ProdNo)}},
-        [&](const Row &row) { row.fill(Entity); }, 0);
-    return r == 0 ? 2 : r == 1 ? 1 : 0;
+        [&](const Row &row) { row.fill(Entity); }, failed);
+    return r == 1 ? 1 : r == 0 ? 2 : 0;
 }
 
 qint16 clsDataPOrderChk::QueryMonthDate(QList<clsPOrderChk> &objColl)
@@ -180,7 +188,7 @@ qint16 clsDataPOrderChk::AddRecord(const QList<clsBOrderi> &objColl, const QStri
             exec({QStringLiteral("update T_BOrderi set F_ProdNo = ? "
                                  "where F_OrderNo = ? and F_ItemNo = ? and F_No = ?"),
                   {n, order, line.ItemNo, line.No}});
-            ++n;
+            n = nextInMonth(month, n);
         }
         exec({QStringLiteral("update T_BOrderh set F_Flags = 1 where F_OrderNo = ?"), {order}});
         return 1;

@@ -134,11 +134,8 @@ qint16 clsDataWItemChkOuti::UpdateRecord(clsWItemChkOuti &Entity, double ItemONo
 qint16 clsDataWItemChkOuti::UpdateF_No(clsWItemChkOuti &Entity, const QString &PrevNo)
 {
     return trapped(Trap::plain(), 2, [&]() -> qint16 {
-        // By its own number: two later lines of one order, batch and place must not both
-        // take it.
-        exec({QStringLiteral("update t_witemchkouti set F_No = ? where F_ItemONo = ? "
-                             "and F_No = ?"),
-              {Entity.No, qe::db::exactNumber(Entity.ItemONo), PrevNo}});
+        exec(lineRenumbering(QStringLiteral("t_witemchkouti"), QStringLiteral("F_ItemONo"),
+                             Entity.ItemONo, PrevNo, Entity.No));
         return 0;
     });
 }

@@ -337,10 +337,9 @@ qint16 clsDataWOutBacki::UpdateRecord(clsWOutBacki &Entity, const QString &Custn
 
 qint16 clsDataWOutBacki::UpdateF_No(clsWOutBacki &Entity, qint16 PrevNo)
 {
-    // By its own number: two later lines of one shipping note and place must not both take it.
-    return statementUpdate({QStringLiteral("update t_woutbacki set F_No = ? where F_OutbkNo = ? "
-                                           "and F_No = ?"),
-                            {Entity.No, qe::db::exactNumber(Entity.Outbkno), PrevNo}},
+    return statementUpdate(lineRenumbering(QStringLiteral("t_woutbacki"),
+                                           QStringLiteral("F_OutbkNo"), Entity.Outbkno, PrevNo,
+                                           Entity.No),
                            2, Trap::plain());
 }
 

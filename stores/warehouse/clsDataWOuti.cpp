@@ -632,10 +632,8 @@ qint16 clsDataWOuti::UpdateRecord(clsWOuti &Entity, const QString &Custno, doubl
 
 qint16 clsDataWOuti::UpdateF_No(clsWOuti &Entity, qint16 PrevNo)
 {
-    // By its own number: two later lines of one order link and place must not both take it.
-    return statementUpdate({QStringLiteral("update t_wouti set F_No = ? where F_OutNo = ? "
-                                           "and F_No = ?"),
-                            {Entity.No, qe::db::exactNumber(Entity.OutNo), PrevNo}},
+    return statementUpdate(lineRenumbering(QStringLiteral("t_wouti"), QStringLiteral("F_OutNo"),
+                                           Entity.OutNo, PrevNo, Entity.No),
                            2, Trap::plain()) == 1
                ? 0
                : 2;

@@ -79,10 +79,10 @@ qint16 clsDataWProdOuth::UpdateRecord(clsWProdOuth &Entity)
 qint16 clsDataWProdOuth::MUpdateRecord(clsWProdOuth &Entity)
 {
     const Statement where = byNumber(Entity);
-    // A note is signed once: a signed one is left as it is, as a missing one.
+    // A signed note is signed again, its receiver and date overwritten: the receipt window
+    // refuses a note signed meanwhile, under its lock, before its lines go into stock.
     return cursorUpdateTested({QStringLiteral("update T_WProdOuth set F_Issuer = ?, "
-                                              "F_IssueDate = curdate(), F_Status = 2 where "
-                                              "ifnull(F_Issuer, '') = '' and ") +
+                                              "F_IssueDate = curdate(), F_Status = 2 where ") +
                                    where.sql,
                                QVariantList{Entity.Issuer} + where.params},
                               0, 2, Trap::stop());

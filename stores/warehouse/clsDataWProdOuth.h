@@ -26,8 +26,8 @@ public:
     qint16 AddRecord(core::clsWProdOuth &Entity);
     // Rewrites sort, department, remark and returner: 1 done, 0 no such note, 2 error.
     qint16 UpdateRecord(core::clsWProdOuth &Entity);
-    // The warehouse's sign-off by Issuer on the server's date: 1 signed, 0 no such note or
-    // one signed already (nothing written), 2 error.
+    // The warehouse's sign-off by Issuer on the server's date, also of a note signed before
+    // (its receiver and date overwritten): 1 signed, 0 no such note, 2 error.
     qint16 MUpdateRecord(core::clsWProdOuth &Entity);
     // Whether the warehouse has signed the note, as a change of the note decides on it inside
     // its transaction: read current, the note locked to its end, so no signature comes between

@@ -91,13 +91,10 @@ qint16 clsDataWProdOuti::MUpdateRecord(clsWProdOuti &Entity)
     });
 }
 
-QVariant clsDataWProdOuti::UpdateNo(clsWProdOuti &Entity)
+QVariant clsDataWProdOuti::UpdateNo(clsWProdOuti &Entity, const QString &PrevNo)
 {
-    statementUpdate({QStringLiteral("update T_WProdOuti set F_No = ? where F_RetNo = ? "
-                                    "and F_ProdNo = ? and F_ItemNo = ?"),
-                     {Entity.No, qe::db::exactNumber(Entity.RetNo),
-                      qe::db::exactNumber(Entity.ProdNo), Entity.ItemNo}},
-                    0);
+    statementUpdate(
+        lineRenumbering(lines, QStringLiteral("F_RetNo"), Entity.RetNo, PrevNo, Entity.No), 0);
     return {};
 }
 

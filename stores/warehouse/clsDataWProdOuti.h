@@ -20,9 +20,9 @@ public:
     // Books the warehouse's receipt of the line, all or nothing: 1 booked, 0 no such line,
     // 2 error.
     qint16 MUpdateRecord(core::clsWProdOuti &Entity);
-    // Gives line number No to the lines of the note with the record's batch and item. Always
-    // empty.
-    QVariant UpdateNo(core::clsWProdOuti &Entity);
+    // Gives line number No to the line of note RetNo numbered PrevNo (the line moved up after a
+    // line before it was deleted). Always empty.
+    QVariant UpdateNo(core::clsWProdOuti &Entity, const QString &PrevNo);
     // Deletes every line of note RetNo: 1 (also when there was none), 2 error.
     qint16 DeleteRecord(core::clsWProdOuti &Entity);
     // Deletes the line RetNo and No name: 1 (also when there was none), 2 error.

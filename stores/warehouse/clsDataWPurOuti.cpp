@@ -207,11 +207,10 @@ qint16 clsDataWPurOuti::DeleteWPurOuti(clsWPurOuti &Entity)
     });
 }
 
-QVariant clsDataWPurOuti::UpdateNo(clsWPurOuti &Entity)
+QVariant clsDataWPurOuti::UpdateNo(clsWPurOuti &Entity, const QString &PrevNo)
 {
-    statementUpdate({QStringLiteral("update T_WPurOuti set F_No = ? where F_BackNo = ? "
-                                    "and F_PurNo = ? and F_ItemNo = ? and F_PlaceID = ?"),
-                     {Entity.No, Entity.BackNo, Entity.PurNo, Entity.ItemNo, Entity.PlaceID}},
+    statementUpdate(lineRenumbering(QStringLiteral("T_WPurOuti"), QStringLiteral("F_BackNo"),
+                                    Entity.BackNo, PrevNo, Entity.No),
                     0);
     return {};
 }

@@ -31,9 +31,9 @@ public:
     // Gives back what the line BackNo and No took off when it is of type 2, and deletes it,
     // all or nothing: 1 done, 2 error.
     qint16 DeleteWPurOuti(core::clsWPurOuti &Entity);
-    // Gives line number No to every line of note BackNo with the record's purchase order, item
-    // and place. Always empty.
-    QVariant UpdateNo(core::clsWPurOuti &Entity);
+    // Gives line number No to the line of note BackNo numbered PrevNo (the line moved up after
+    // a line before it was deleted). Always empty.
+    QVariant UpdateNo(core::clsWPurOuti &Entity, const QString &PrevNo);
     // Rewrites the line but its key; unless the new type is 1, gives the old quantity back to
     // the old item and place and takes the new one at the new, in place and free stock. All or
     // nothing: 1 done, 0 no such line, 2 error.

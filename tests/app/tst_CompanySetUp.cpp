@@ -179,6 +179,9 @@ TEST_F(CompanySetUp, ColumnsNarrowerThanTheirBoxesAreWidenedKeepingWhatTheyHold)
         {"T_SUser", "F_DepartmentID", "varchar(19) null default ''", "D01", 60,
          "YES|''|utf8mb4_uca1400_as_ci"},
         {"T_BWageSort", "F_ID", "varchar(19) not null", "G1", 60, "NO||utf8mb4_uca1400_as_ci"},
+        // A review sheet takes the whole customer item number of the line it copies.
+        {"T_POrderChk", "F_CItemNo", "varchar(49) not null default ''", "CI-7", 60,
+         "NO|''|utf8mb4_uca1400_as_ci"},
         // An opportunity's competitor note takes what its cell takes.
         {"t_opr3", "f_threatlevl", "varchar(20) not null default ''", "强", 200,
          "NO|''|utf8mb4_uca1400_as_ci"},
@@ -191,13 +194,15 @@ TEST_F(CompanySetUp, ColumnsNarrowerThanTheirBoxesAreWidenedKeepingWhatTheyHold)
                         .arg(QLatin1StringView(table), QLatin1StringView(name)));
     };
     addUser(QStringLiteral("admin"), QStringLiteral("admin"), QStringLiteral("secret"));
-    qe::test::clearTables({"T_SCompany", "T_SDepartment", "T_BWageSort", "t_opr3"});
+    qe::test::clearTables(
+        {"T_SCompany", "T_SDepartment", "T_BWageSort", "t_opr3", "T_POrderChk"});
     execute(QStringLiteral("insert into T_SCompany (F_CompanyID, F_CompanyName) values "
                            "('1', '泉尼克电子有限公司')"));
     execute(QStringLiteral("insert into T_SDepartment values ('D01', '生产部')"));
     execute(QStringLiteral("update T_SUser set F_DepartmentID = 'D01'"));
     execute(QStringLiteral("insert into T_BWageSort values ('G1', '装配', 1.5)"));
     execute(QStringLiteral("insert into t_opr3 (f_opprid, f_line, f_threatlevl) values (1, 1, '强')"));
+    execute(QStringLiteral("insert into T_POrderChk (F_ProdNo, F_CItemNo) values (1, 'CI-7')"));
     for (const auto &c : cases)
         EXPECT_EQ(column(c.table, c.column),
                   QStringLiteral("%1|%2").arg(c.width).arg(QLatin1StringView(c.rules)))

@@ -60,6 +60,15 @@ protected:
             qe::test::typeIntoCell(window->grid(), row, 8, line[2]);
         }
     }
+    // Stores a note of three lines, the first and the last of item M1, and shows it.
+    void storeThreeLines()
+    {
+        open();
+        addProduction({{QStringLiteral("M1"), QStringLiteral("501"), QStringLiteral("4")},
+                       {QStringLiteral("M2"), QString(), QStringLiteral("2")},
+                       {QStringLiteral("M1"), QString(), QStringLiteral("1")}});
+        click(Command::Save);
+    }
     static QString storedLines()
     {
         return scalarText(QStringLiteral("select group_concat(F_No, ':', F_ItemNo, '/', F_ProdNo, "
@@ -117,11 +126,7 @@ TEST_F(ReturnWindow, SavesAProductionReturnWithItsLinesAndCounter)
 // they are stored now.
 TEST_F(ReturnWindow, ALineDeleteTakesNoLineThatMovedIntoTheRowsNumber)
 {
-    open();
-    addProduction({{QStringLiteral("M1"), QStringLiteral("501"), QStringLiteral("4")},
-                   {QStringLiteral("M2"), QString(), QStringLiteral("2")},
-                   {QStringLiteral("M1"), QString(), QStringLiteral("1")}});
-    click(Command::Save);
+    storeThreeLines();
     ASSERT_EQ(storedLines(), QStringLiteral("1:M1/501=4,2:M2/0=2,3:M1/0=1"));
     execute(QStringLiteral("delete from T_WProdOuti where F_No = '1'"));
     execute(QStringLiteral("update T_WProdOuti set F_No = F_No - 1"));
@@ -132,6 +137,24 @@ TEST_F(ReturnWindow, ALineDeleteTakesNoLineThatMovedIntoTheRowsNumber)
     ASSERT_EQ(window->grid().maxRows(), 2);
     EXPECT_EQ(window->grid().text(1, 1), QStringLiteral("M2"));
     EXPECT_EQ(window->grid().text(2, 1), QStringLiteral("M1"));
+}
+
+// Two later lines of one item and batch (the second stored beside the shown ones, as older data
+// or another workstation may hold them): deleting a line before them moves each up by its own
+// number, and the delete stands.
+TEST_F(ReturnWindow, ALineDeleteMovesUpTwoLinesOfOneItemAndBatchEachByItsNumber)
+{
+    storeThreeLines();
+    execute(QStringLiteral("insert into T_WProdOuti (F_RetNo, F_No, F_ProdNo, F_ItemNo, F_RetQty) "
+                           "select F_RetNo, '4', F_ProdNo, F_ItemNo, 9 from T_WProdOuti "
+                           "where F_No = '3'"));
+    window->grid().setActiveCell(1, 1);
+    Q_EMIT window->grid().cellClicked(1, 1);
+    messages.clear();
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除选中的记录吗？")});
+    EXPECT_EQ(storedLines(), QStringLiteral("1:M2/0=2,2:M1/0=1,3:M1/0=9"));
+    EXPECT_EQ(window->grid().maxRows(), 3);
 }
 
 // Another workstation deleted the shown note meanwhile: a line delete writes nothing and the

@@ -798,6 +798,30 @@ TEST_F(PurchaseReturnWindow, AModifiedQuantityMovesOnlyTheDifferenceAndALineGoes
     EXPECT_EQ(g.maxRows(), 1);
 }
 
+// Two later lines of one order, item and place (the second stored beside the shown ones, as
+// older data or another workstation may hold them): deleting the line before them moves each up
+// by its own number, and the delete stands with what it gave back.
+TEST_F(PurchaseReturnWindow, ALineDeleteMovesUpTwoLinesOfOneOrderAndPlaceEachByItsNumber)
+{
+    auto &g = storeNoteOnTwoPlaces();
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    execute(u"insert into T_WPurOuti (F_BackNo, F_No, F_PurNo, F_ItemNo, F_SItemNo, F_Type, "
+            "F_BackType, F_PlaceID, F_BackQty, F_Remark) select F_BackNo, '3', F_PurNo, "
+            "F_ItemNo, F_SItemNo, F_Type, 1, F_PlaceID, 1, F_Remark from T_WPurOuti "
+            "where F_No = '2'"_s);
+    g.setActiveCell(1, 9);
+    g.cellClicked(9, 1);
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u"您确实需要删除选中的记录吗？"_s});
+    EXPECT_EQ(scalarText(u"select concat_ws('|', (select group_concat(F_No, '@', F_PlaceID, '=', "
+                         "F_BackQty + 0 order by F_No) from T_WPurOuti), (select group_concat("
+                         "F_PlaceID, ':', F_StockQty + 0 order by F_PlaceID) from T_WStockQtyi), "
+                         "(select F_SendQty + 0 from T_CPuri))"_s),
+              u"1@P2=2,2@P2=1|P1:10,P2:3|8"_s);
+    EXPECT_EQ(g.maxRows(), 2);
+}
+
 // A line deleted at once files the note's freight as the note stands now, not as this
 // window showed it before another workstation changed it.
 TEST_F(PurchaseReturnWindow, ALineDeleteFilesTheFreightTheNoteHoldsNow)

@@ -5,6 +5,8 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 using core::clsFShouldReceivei;
@@ -87,6 +89,43 @@ TEST_F(ReceivablesStatementLines, PrepaymentSettlesEachOrdersLinesInTurnAndWrite
     QList<clsFShouldReceivei> none;
     EXPECT_EQ(shipments.AccountPaySumPrice(statement, none), 0);
     EXPECT_TRUE(none.isEmpty());
+    EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// Spellings that the database takes for one order number share its one prepayment, however
+// their lines sort among each other.
+TEST_F(ReceivablesStatementLines, SpellingsOfOneOrderShareItsOnePrepayment)
+{
+    const struct {
+        const char *orders[4]; // the order number of shipping notes 1 to 4, 40 each
+        const char *settled;
+    } cases[] = {
+        {{"A", "A ", "A", "A "}, "40 40 20 0"},
+        {{"A", "a", "\uff21", "A\u3000"}, "40 40 20 0"},
+        {{"A", "B", "A ", "b "}, "40 40 40 10"},
+    };
+    execute(u"insert into T_FCustPreMoney (F_CustNo, F_COrderNo, F_PreMoney) values "
+            "('C1', 'A', 100), ('C1', 'B', 50)"_s);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.settled);
+        execute(u"delete from T_FShouldReceivei"_s);
+        for (int i = 0; i < 4; ++i) {
+            QSqlQuery add(qe::test::database());
+            ASSERT_TRUE(add.prepare(u"insert into T_FShouldReceivei (F_AccNo, F_OutNo, F_ProdNo, "
+                                    "F_COrderNo, F_Value) values (20240305001, ?, 1, ?, 40)"_s));
+            add.addBindValue(i + 1);
+            add.addBindValue(QString::fromUtf8(c.orders[i]));
+            ASSERT_TRUE(add.exec()) << qPrintable(add.lastError().text());
+        }
+        clsFShouldReceivei statement;
+        statement.Accno = 20240305001;
+        QList<clsFShouldReceivei> lines;
+        EXPECT_EQ(shipments.AccountPaySumPrice(statement, lines), 1);
+        QStringList paid;
+        for (const clsFShouldReceivei &l : lines)
+            paid << QString::number(l.PaySumPrice);
+        EXPECT_EQ(paid.join(u' '), QLatin1StringView(c.settled));
+    }
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "stores/planning/clsDataPOrderChk.h"
+#include "tests/support/ErrorCases.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
 
@@ -62,7 +63,8 @@ protected:
 TEST_F(OrderReview, TransferNumbersLinesStampsThemAndMarksTheOrder)
 {
     const qint64 month = serverMonth();
-    const QList<clsBOrderi> lines = orderLines(20240105001, 3);
+    QList<clsBOrderi> lines = orderLines(20240105001, 3);
+    lines[2].CustItemNo = QString(60, u'c'); // as long as a sales line's customer item number
     ASSERT_EQ(store.AddRecord(lines, u"20240105001"_s, u"C1"_s, u"PO-9"_s, 4), 1);
     EXPECT_EQ(scalar(u"select group_concat(F_ProdNo order by F_No) from T_BOrderi"_s).toString(),
               u"%1,%2,%3"_s.arg(month * 10000 + 1).arg(month * 10000 + 2).arg(month * 10000 + 3));
@@ -72,6 +74,10 @@ TEST_F(OrderReview, TransferNumbersLinesStampsThemAndMarksTheOrder)
                          month * 10000 + 2))
                   .toString(),
               u"20240105001/I2/C1/PO-9/20/CI2"_s);
+    EXPECT_EQ(
+        scalar(u"select F_CItemNo from T_POrderChk where F_ProdNo = %1"_s.arg(month * 10000 + 3))
+            .toString(),
+        lines[2].CustItemNo);
 
     EXPECT_EQ(store.AddRecord({}, u"1"_s, u"C1"_s, u""_s, 4), 0);
     EXPECT_TRUE(messages.texts().isEmpty());
@@ -83,26 +89,32 @@ TEST_F(OrderReview, FirstNumberOfAMonthAndTheNextAfterItsHighest)
     struct Case {
         QList<qint64> stored; // batches already on file
         qint16 width;
-        qint64 first;
+        QList<qint64> numbers; // the batches the order's lines get, one a line
     };
     const QList<Case> cases = {
-        {{}, 2, month * 100 + 1},
-        {{}, 3, month * 1000 + 1},
-        {{}, 5, month * 100000 + 1},
-        {{201001001, 201001002}, 4, month * 10000 + 1}, // only earlier months
-        {{month * 10000 + 17}, 2, month * 10000 + 18},
-        {{month * 10000 + 9999}, 4, month * 100000 + 10000},
+        {{}, 2, {month * 100 + 1}},
+        {{}, 3, {month * 1000 + 1}},
+        {{}, 5, {month * 100000 + 1}},
+        {{201001001, 201001002}, 4, {month * 10000 + 1}}, // only earlier months
+        {{month * 10000 + 17}, 2, {month * 10000 + 18}},
+        {{month * 10000 + 9999}, 4, {month * 100000 + 10000}},
+        {{month * 10000 + 9998}, 4, {month * 10000 + 9999, month * 100000 + 10000}},
+        {{month * 100 + 98}, 2, {month * 100 + 99, month * 1000 + 100, month * 1000 + 101}},
     };
     qint64 order = 20240105001;
     for (const Case &c : cases) {
         qe::test::clearTables({"T_POrderChk"});
         for (qint64 no : c.stored)
             execute(u"insert into T_POrderChk (F_ProdNo) values (%1)"_s.arg(no));
-        const QList<clsBOrderi> lines = orderLines(++order, 1);
+        const QList<clsBOrderi> lines = orderLines(++order, int(c.numbers.size()));
         ASSERT_EQ(store.AddRecord(lines, QString::number(order), u"C"_s, u""_s, c.width), 1);
-        EXPECT_EQ(scalar(u"select F_ProdNo from T_BOrderi where F_OrderNo = %1"_s.arg(order))
-                      .toLongLong(),
-                  c.first);
+        QStringList numbers;
+        for (qint64 no : c.numbers)
+            numbers << QString::number(no);
+        EXPECT_EQ(scalar(u"select group_concat(F_ProdNo order by F_No) from T_BOrderi "
+                         "where F_OrderNo = %1"_s.arg(order))
+                      .toString(),
+                  numbers.join(u','));
     }
 }
 
@@ -191,6 +203,29 @@ TEST_F(OrderReview, SignOffWritesOnlyItsDepartmentsColumns)
     untouched.ProdNo = 2024050001;
     EXPECT_EQ(store.QueryProdNoView(untouched), 1);
     EXPECT_EQ(untouched.ItemNo, u"P"_s);
+}
+
+// A failed read answers its error code after the server's message, never "none".
+TEST_F(OrderReview, ReadsThatFailAnswerTheirErrorCode)
+{
+    const auto code = [](qint16 c) { return QVariant::fromValue(c); };
+    const QString app = u"Quennick软件"_s;
+    const auto info = qe::ui::Icon::Information;
+    clsPOrderChk sheet;
+    sheet.ProdNo = 2024050001;
+    clsBOrderi line;
+    line.ProdNo = 2024050001;
+    clsBOrderh order;
+    order.OrderNo = 2024050001;
+    const std::vector<qe::test::ErrorCase> cases = {
+        {"order data", "T_POrderChk", [&] { return code(store.QueryProdNoView(sheet)); }, code(0),
+         app, info},
+        {"spare quantity", "T_BOrderi", [&] { return code(store.QueryBOrderiBkQty(line)); },
+         code(0), app, info},
+        {"salesman", "T_BOrderh", [&] { return code(store.QuerySalerID(order)); }, code(0), app,
+         info},
+    };
+    qe::test::expectErrorCases(messages, cases);
 }
 
 TEST_F(OrderReview, MonthsAndBatchesNewestFirst)

@@ -174,11 +174,16 @@ TEST_F(ProductionReturns, ChangeAndSignOffRewriteTheirColumnsOnly)
     EXPECT_EQ(headers.MUpdateRecord(changed), 1);
     EXPECT_EQ(stored(u"T_WProdOuth"_s, u"F_Issuer, F_IssueDate = curdate(), F_Status"_s, u"1"_s),
               u"keeper/1/2"_s);
-    // A signed note is not signed a second time, so its lines are not put away twice.
+    // A signed note is signed again: the receiver and the date are overwritten (the receipt
+    // window refuses a note signed meanwhile, so no line is put away twice).
+    execute(u"update T_WProdOuth set F_IssueDate = '2001-01-01'"_s);
     clsWProdOuth again = changed;
     again.Issuer = u"other"_s;
-    EXPECT_EQ(headers.MUpdateRecord(again), 0);
-    EXPECT_EQ(stored(u"T_WProdOuth"_s, u"F_Issuer"_s, u"1"_s), u"keeper"_s);
+    EXPECT_EQ(headers.MUpdateRecord(again), 1);
+    EXPECT_EQ(stored(u"T_WProdOuth"_s, u"F_Issuer, F_IssueDate = curdate(), F_Status"_s, u"1"_s),
+              u"other/1/2"_s);
+    changed.Issuer = u"keeper"_s;
+    EXPECT_EQ(headers.MUpdateRecord(changed), 1);
 
     clsWProdOuth read;
     read.RetNo = 20240305001;
@@ -344,7 +349,7 @@ TEST_F(ProductionReturns, LinesChangeRenumberAndDeleteWithoutMovingStock)
     EXPECT_EQ(lines.DeleteWProdOuti(second), 1);
     EXPECT_EQ(lines.DeleteWProdOuti(second), 1);
     clsWProdOuti third = line(20240305001, u"2"_s, u"M3"_s, 5);
-    EXPECT_FALSE(lines.UpdateNo(third).isValid());
+    EXPECT_FALSE(lines.UpdateNo(third, u"3"_s).isValid());
     EXPECT_EQ(
         stored(u"T_WProdOuti"_s, u"group_concat(concat(F_No, F_ItemNo) order by F_No)"_s, u"1"_s),
         u"1M7,2M3"_s);
@@ -357,17 +362,29 @@ TEST_F(ProductionReturns, LinesChangeRenumberAndDeleteWithoutMovingStock)
     EXPECT_EQ(scalar(u"select F_StockQty from T_WStockQtyi"_s).toDouble(), 5);
 }
 
-TEST_F(ProductionReturns, RenumberingTwoLinesOntoOneNumberIsRefused)
+TEST_F(ProductionReturns, RenumberingMovesOnlyTheLineOfItsOwnNumber)
 {
-    // Two lines of one batch and item: the line key refuses giving both the same number.
-    for (const QString &no : {u"1"_s, u"2"_s}) {
-        clsWProdOuti l = line(20240305001, no, u"M1"_s, 5);
+    // Two lines of one batch and item after line 1 was deleted: each moves up by its own
+    // number and keeps its quantity; the line key refuses a number another line holds.
+    for (const auto &[no, qty] : {std::pair{u"2"_s, 5.0}, {u"3"_s, 7.0}}) {
+        clsWProdOuti l = line(20240305001, no, u"M1"_s, qty);
         ASSERT_EQ(lines.AddRecord(l), 1);
     }
-    clsWProdOuti l = line(20240305001, u"5"_s, u"M1"_s, 5);
-    EXPECT_FALSE(lines.UpdateNo(l).isValid());
-    EXPECT_EQ(stored(u"T_WProdOuti"_s, u"group_concat(F_No order by F_No)"_s, u"1"_s), u"1,2"_s);
-    ASSERT_EQ(messages.messages().size(), 1);
+    const auto numbers = [] {
+        return stored(u"T_WProdOuti"_s, u"group_concat(F_No, '=', F_RetQty + 0 order by F_No)"_s,
+                      u"1"_s);
+    };
+    const struct {
+        const char *to, *held, *after;
+        qsizetype messages;
+    } cases[] = {{"1", "2", "1=5,3=7", 0}, {"2", "3", "1=5,2=7", 0}, {"1", "2", "1=5,2=7", 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.to);
+        clsWProdOuti l = line(20240305001, QString::fromLatin1(c.to), u"M1"_s, 0);
+        EXPECT_FALSE(lines.UpdateNo(l, QString::fromLatin1(c.held)).isValid());
+        EXPECT_EQ(numbers(), QString::fromLatin1(c.after));
+        ASSERT_EQ(messages.messages().size(), c.messages);
+    }
     EXPECT_EQ(messages.messages()[0].title, u"Quennick软件"_s);
     EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
 }
@@ -418,7 +435,7 @@ TEST_F(ProductionReturns, ErrorsShowTheirMessageAndCode)
          app, info},
         {"receipt", "T_WProdOuti", [&] { return code(lines.MUpdateRecord(l)); }, code(2), app,
          stop},
-        {"renumber", "T_WProdOuti", [&] { return lines.UpdateNo(l); }, QVariant(), app, info},
+        {"renumber", "T_WProdOuti", [&] { return lines.UpdateNo(l, l.No); }, QVariant(), app, info},
         {"lines delete", "T_WProdOuti", [&] { return code(lines.DeleteRecord(l)); }, code(2),
          u"错误提示"_s, stop},
         {"line delete", "T_WProdOuti", [&] { return code(lines.DeleteWProdOuti(l)); }, code(2),

@@ -178,8 +178,8 @@ TEST_F(PurchaseReturnLines, ReadsCountsAndRenumbering)
 {
     clsWPurOuti lines3[] = {returnLine(u"10"_s, 2, 4), returnLine(u"2"_s, 2, 3),
                             returnLine(u"1"_s, 1, 7)};
+    // Lines 1 and 2 share their purchase order, item and place.
     lines3[0].PlaceID = u"W2"_s;
-    lines3[2].PlaceID = u"W3"_s;
     for (clsWPurOuti &l : lines3)
         ASSERT_EQ(store.AddRecord(l), 1);
     execute(u"update T_WPurOuti set F_SItemNo = null where F_No = '1'"_s);
@@ -211,8 +211,9 @@ TEST_F(PurchaseReturnLines, ReadsCountsAndRenumbering)
     EXPECT_EQ(store.QueryByPurNo(1), 3);
     EXPECT_EQ(store.QueryByPurNo(2), 0);
 
+    // Only the line of its own number takes the new one.
     clsWPurOuti renumber = returnLine(u"5"_s, 2, 0);
-    EXPECT_FALSE(store.UpdateNo(renumber).isValid());
+    EXPECT_FALSE(store.UpdateNo(renumber, u"2"_s).isValid());
     EXPECT_EQ(text(u"select group_concat(F_No order by F_No) from T_WPurOuti"_s), u"1,10,5"_s);
     EXPECT_TRUE(messages.messages().isEmpty());
 }

@@ -79,26 +79,10 @@ qint16 clsDataMrv1::UpdateRecord(clsMrv1 &Entity, const QString &)
 
 qint16 clsDataMrv1::DeleteRecord(clsMrv1 &Entity, double DocNo)
 {
-    clsMrv1 key;
-    key.DocNo = DocNo;
-    key.LineNum = Entity.LineNum;
-    return qe::db::atomically(Trap::plain(), 2, [&]() -> qint16 {
-        Cursor line = exec(lineOf(key, "select * from t_mrv1", " for update"));
-        if (!line.next())
-            return 1;
-        clsMrv1 stored;
-        Row(line).fill(stored);
-        // Only a cost that nothing changed since the line set it is given back; a receipt
-        // averaged in meanwhile stays.
-        exec({QStringLiteral("update T_WStockQtyi set F_StockPrice = ?, F_CurrencyID = ? "
-                             "where F_ItemNo = ? and F_PlaceID = ? and F_StockPrice = ? "
-                             "and F_CurrencyID = ?"),
-              {stored.RActPrice, stored.CurrencyOld, stored.ItemNo, stored.PlaceId, stored.Price,
-               stored.CurrencyID}});
-        exec({QStringLiteral("delete from t_mrv1 where F_DocNo = ? and F_LineNum = ?"),
-              {qe::db::exactNumber(DocNo), Entity.LineNum}});
-        return 1;
-    });
+    // The stock cost the line set stays: a revaluation is never taken back.
+    return statementUpdate({QStringLiteral("delete from t_mrv1 where F_DocNo = ? and F_LineNum = ?"),
+                            {qe::db::exactNumber(DocNo), Entity.LineNum}},
+                           2, Trap::plain());
 }
 
 qint16 clsDataMrv1::GetStockPrice(clsMrv1 &Entity)
@@ -133,9 +117,10 @@ qint16 clsDataMrv1::SetStockPrice(clsMrv1 &Entity)
         }
         const Row row(q);
         const QString stored = row.text(u"F_CurrencyID");
+        // A refusal writes nothing and ends the work as done, so a save it runs inside goes on.
         if (!stored.isEmpty() && stored.toUpper() != Entity.CurrencyID.toUpper()) {
             refused = true;
-            return 0;
+            return 1;
         }
         double before = row.number(u"F_StockQty");
         const double received = Entity.StockQty;
@@ -151,8 +136,10 @@ qint16 clsDataMrv1::SetStockPrice(clsMrv1 &Entity)
               {cost, Entity.CurrencyID, Entity.ItemNo, Entity.PlaceId}});
         return 1;
     });
-    if (refused)
+    if (r == 1 && refused) {
         qe::ui::msgBox(currencyRefused, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+        return 0;
+    }
     return r;
 }
 

@@ -62,8 +62,8 @@ public:
     qint16 Querymrv1(double DocNo, QList<suite::clsMrv1> &collmrv1);
     // Rewrites the line of the entity's key; 1 done, 0 no such line, 2 error.
     qint16 UpdateRecord(suite::clsMrv1 &Entity, const QString &PrevNo);
-    // Deletes line Entity.LineNum of document DocNo; where the stock cost is still the one the
-    // line set, the cost and currency from before the line come back. 1 done, 2 error.
+    // Deletes line Entity.LineNum of document DocNo; the stock cost the line set stays. 1 done,
+    // also when no line matched; 2 error.
     qint16 DeleteRecord(suite::clsMrv1 &Entity, double DocNo);
     // Reads the stock row of ItemNo at PlaceId into the entity: 1 found, 0 none, 2 error.
     qint16 GetStockPrice(suite::clsMrv1 &Entity);

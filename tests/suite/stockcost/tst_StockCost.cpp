@@ -97,6 +97,25 @@ TEST_F(StockCost, SetStockPriceAveragesAReceiptIn)
     }
 }
 
+// A receipt in another currency refused inside a document's save writes nothing and leaves the
+// save to commit what it wrote.
+TEST_F(StockCost, ARefusedCurrencyInsideASaveLeavesTheSaveWhole)
+{
+    storeRow(150, "10", "USD");
+    {
+        qe::db::Transaction save;
+        qe::db::Connection::ofThread().exec(
+            {QStringLiteral("insert into T_WPurOuti (F_BackNo, F_No, F_ItemNo, F_PlaceID) "
+                            "values (20240105001, '1', 'I', 'A')")});
+        clsMrv1 r = receipt(50, 13, "RMB");
+        EXPECT_EQ(store.SetStockPrice(r), 0);
+        EXPECT_NO_THROW(save.commit());
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_WPurOuti")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(price(), 10);
+    EXPECT_EQ(messages.texts(), QStringList{refused});
+}
+
 TEST_F(StockCost, SetStockPriceCreatesAMissingRowAtTheReceiptsCost)
 {
     clsMrv1 r = receipt(50, 13, "RMB");
@@ -122,7 +141,7 @@ TEST_F(StockCost, GetStockPriceReadsTheRowOrLeavesTheRecord)
     EXPECT_EQ(found.CurrencyID, QString());
 }
 
-TEST_F(StockCost, RevaluationLineReplacesTheCostAndItsDeleteGivesTheOldOneBack)
+TEST_F(StockCost, RevaluationLineReplacesTheCostAndItsDeleteLeavesIt)
 {
     storeRow(100, "10", "RMB");
     clsMrv1 line = receipt(100, 12, "USD");
@@ -145,8 +164,8 @@ TEST_F(StockCost, RevaluationLineReplacesTheCostAndItsDeleteGivesTheOldOneBack)
     other.LineNum = 1;
     EXPECT_EQ(store.DeleteRecord(other, 20240105001), 1);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from t_mrv1")).toInt(), 0);
-    EXPECT_DOUBLE_EQ(price(), 10);
-    EXPECT_EQ(column("F_CurrencyID").toString(), QStringLiteral("RMB"));
+    EXPECT_DOUBLE_EQ(price(), 12);
+    EXPECT_EQ(column("F_CurrencyID").toString(), QStringLiteral("USD"));
 }
 
 TEST_F(StockCost, DeletedRevaluationKeepsACostAveragedSince)
