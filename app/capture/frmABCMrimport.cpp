@@ -56,8 +56,8 @@ void placeAt(QWidget *control, const QString &name)
                          twips.width() / TwipsPerPixel, twips.height() / TwipsPerPixel);
 }
 
-// The QC defect columns with the repair type, picked from its list, after the cause; the
-// inspection type and verdict typed as text rather than picked from the QC inspection's lists.
+// The QC defect columns, their inspection type and verdict lists included, with the repair
+// type, picked from its own list, after the cause.
 QList<frame::ColumnBinding> defectColumns()
 {
     QList<frame::ColumnBinding> columns = qc::defectColumns();
@@ -66,9 +66,6 @@ QList<frame::ColumnBinding> defectColumns()
     repairType.design.format.items = {u"客责"_s, u"人为"_s, u"运输"_s, u"工艺"_s,
                                       u"电性"_s, u"屏"_s,   u"其他"_s};
     columns.insert(4, repairType);
-    for (frame::ColumnBinding &c : columns)
-        if (c.property == u"Pjlx"_s || c.property == u"Pjpd"_s)
-            c = column(c.property, c.design.header, c.design.width);
     return columns;
 }
 
