@@ -6,6 +6,7 @@
 #include "app/frame/NumericText.h"
 #include "app/shell/SharedProcedures.h"
 #include "platform/db/Conditions.h"
+#include "platform/db/ServerClock.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
@@ -102,12 +103,16 @@ qint16 frmABCMOimport::addHeader(qe::Record &header)
         // Inside the transaction an error ends the work on its own, so an add that answers
         // other than 1 found the number taken, in t_BcMo or in its twin, which the
         // component-list window numbers its documents in: the number passes to the next.
+        added = 0;
+        if (suiterules::clsBusBcMo().AddRecord(static_cast<suite::clsBcMo &>(header)) != 1) {
+            added = frame::NumberTakenMeanwhile;
+            return 2;
+        }
+        // The twin takes its own reading of the server's clock as its creation time.
         suite::clsBcMoBK twin;
         copyShared(header, twin);
-        added = suiterules::clsBusBcMo().AddRecord(static_cast<suite::clsBcMo &>(header)) == 1 &&
-                        suiterules::clsBusBcMoBK().AddRecord(twin) == 1
-                    ? 1
-                    : frame::NumberTakenMeanwhile;
+        twin.CreateDate = qe::db::GetServerTime();
+        added = suiterules::clsBusBcMoBK().AddRecord(twin) == 1 ? 1 : frame::NumberTakenMeanwhile;
         return added == 1 ? 1 : 2;
     });
     // Whatever was refused takes the header back with it.

@@ -56,15 +56,16 @@ void placeAt(QWidget *control, const QString &name)
                          twips.width() / TwipsPerPixel, twips.height() / TwipsPerPixel);
 }
 
-// The QC defect columns with the repair type after the cause, the inspection type and verdict
-// typed as text rather than picked from the QC inspection's lists.
+// The QC defect columns, their inspection type and verdict lists included, with the repair
+// type, picked from its own list, after the cause.
 QList<frame::ColumnBinding> defectColumns()
 {
     QList<frame::ColumnBinding> columns = qc::defectColumns();
-    columns.insert(4, column(u"RowFree1"_s, u"维修类型"_s, 10));
-    for (frame::ColumnBinding &c : columns)
-        if (c.property == u"Pjlx"_s || c.property == u"Pjpd"_s)
-            c = column(c.property, c.design.header, c.design.width);
+    frame::ColumnBinding repairType =
+        column(u"RowFree1"_s, u"维修类型"_s, 10).type(qe::widgets::GridCellType::ComboBox);
+    repairType.design.format.items = {u"客责"_s, u"人为"_s, u"运输"_s, u"工艺"_s,
+                                      u"电性"_s, u"屏"_s,   u"其他"_s};
+    columns.insert(4, repairType);
     return columns;
 }
 

@@ -42,11 +42,8 @@ qint16 clsDataFShouldReceiveh::GetMaxAccoNo(clsFShouldReceiveh &entity)
         Cursor q = exec({QStringLiteral("select max(F_AccNo) as m from T_FShouldReceiveh "
                                         "where F_AccDate = ?"),
                          {dateToDb(entity.AccDate)}});
-        const double highest = q.next() ? Row(q).number(u"m") : 0;
-        // The postings refuse the date's thousandth statement; so does a number taken here.
-        if (highest > 0)
-            qe::db::requireNumberAfter(highest);
-        entity.Accno = highest;
+        // Only a look-up: the posting that would open the date's thousandth statement refuses it.
+        entity.Accno = q.next() ? Row(q).number(u"m") : 0;
         return 1;
     });
 }

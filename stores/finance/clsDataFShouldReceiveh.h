@@ -14,9 +14,8 @@ public:
     // The number of the customer's statement of AccDate into Accno: 1 found, 0 none (Accno
     // untouched), 2 error.
     qint16 QueryItem(core::clsFShouldReceiveh &entity);
-    // The highest statement number of AccDate into Accno (0 when the date has none), which a
-    // new statement of the date follows: 1 done; 2 error, also when that number is the date's
-    // 999th, since no number of the date is left after it.
+    // The highest statement number of AccDate into Accno (0 when the date has none), also when
+    // it is the date's 999th: 1 done, 2 error.
     qint16 GetMaxAccoNo(core::clsFShouldReceiveh &entity);
     // Sets the currency of the statement numbered Accno to the national currency: 1 done,
     // 0 no such statement or no national currency (nothing changed), 2 error.

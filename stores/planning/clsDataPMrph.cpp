@@ -39,12 +39,12 @@ struct clsDataPMrph::Position {
     double free() const { return totals ? std::max(notTied - safety, 0.0) : 0.0; }
 };
 
-// One reservation to write: the quantity it holds afterwards and how far the item's stock not
-// tied to a batch falls for it.
+// One reservation to write: the quantity it holds afterwards and how much more that is than
+// it held before (less when negative), which the item's stock not tied to a batch gives up.
 struct clsDataPMrph::Booking {
     QString item;
     double reserved;
-    double drop;
+    double change;
     bool newTotals;
 };
 
@@ -54,14 +54,13 @@ using Booking = clsDataPMrph::Booking;
 
 const QString directPurchase = QStringLiteral("直接采购");
 
-// A reservation grows only by what stock not tied to a batch still holds; a smaller one gives
-// the difference back. So the sum of the two never changes.
-Booking bookingOf(const QString &item, double quantity, double notTied, double old, bool totals)
+// A reservation holds the whole quantity booked; the item's stock not tied to a batch moves by
+// the difference to what it held before but never below 0, so a booking larger than that stock
+// empties it and a release later gives the whole reservation back. An item without stock
+// totals gets a row at 0.
+Booking bookingOf(const QString &item, double quantity, double old, bool totals)
 {
-    double grow = quantity - old;
-    if (grow > 0)
-        grow = std::min(grow, std::max(notTied, 0.0));
-    return {item, old + grow, grow, !totals};
+    return {item, quantity, quantity - old, !totals};
 }
 
 // "(?, ?), (?, ?) ..." for n rows of the given placeholders.
@@ -173,19 +172,21 @@ void clsDataPMrph::lockTotals(const QStringList &items)
           params});
 }
 
-// Writes the bookings of a batch in three statements whatever their number.
+// Writes the bookings of a batch in three statements whatever their number. The stock not tied
+// to a batch is worked out from the row as it stands, which the caller holds locked.
 void clsDataPMrph::writeBookings(double prodNo, const QList<Booking> &bookings)
 {
-    Params missing, drops, reservations;
+    Params missing, changes, reservations;
     qsizetype nMissing = 0;
-    QStringList dropRows;
+    QStringList changeRows;
     for (const Booking &b : bookings) {
         if (b.newTotals) {
             missing << b.item;
             ++nMissing;
+        } else {
+            changeRows << QStringLiteral("select ? as item, ? as d");
+            changes << b.item << b.change;
         }
-        dropRows << QStringLiteral("select ? as item, ? as d");
-        drops << b.item << b.drop;
         reservations << b.item << exactNumber(prodNo) << b.reserved;
     }
     if (nMissing > 0)
@@ -193,10 +194,11 @@ void clsDataPMrph::writeBookings(double prodNo, const QList<Booking> &bookings)
                              "F_ReqQty) values %1 on duplicate key update F_ItemNo = F_ItemNo")
                   .arg(rowsOf(QStringLiteral("(?, 0, 0, 0)"), nMissing)),
               missing});
-    exec({QStringLiteral("update T_WStockQtyh h join (%1) t on h.F_ItemNo = t.item "
-                         "set h.F_NoPoStockQty = h.F_NoPoStockQty - t.d")
-              .arg(dropRows.join(QStringLiteral(" union all "))),
-          drops});
+    if (!changeRows.isEmpty())
+        exec({QStringLiteral("update T_WStockQtyh h join (%1) t on h.F_ItemNo = t.item "
+                             "set h.F_NoPoStockQty = greatest(h.F_NoPoStockQty - t.d, 0)")
+                  .arg(changeRows.join(QStringLiteral(" union all "))),
+              changes});
     exec({QStringLiteral("insert into T_WStockQtys (F_ItemNo, F_ProdNo, F_ReduceQty) values %1 "
                          "on duplicate key update F_ReduceQty = values(F_ReduceQty)")
               .arg(rowsOf(QStringLiteral("(?, ?, ?)"), bookings.size())),
@@ -210,11 +212,9 @@ void clsDataPMrph::book(double prodNo, const QString &item, double quantity)
                                     "and F_ItemNo = ? for update"),
                      {exactNumber(prodNo), item}});
     const double old = r.next() ? qe::kinds::doubleFromDb(r.value(0)) : 0;
-    Cursor t = exec(
-        {QStringLiteral("select F_NoPoStockQty from T_WStockQtyh where F_ItemNo = ?"), {item}});
-    const bool totals = t.next();
-    const double notTied = totals ? qe::kinds::doubleFromDb(t.value(0)) : 0;
-    writeBookings(prodNo, {bookingOf(item, quantity, notTied, old, totals)});
+    const bool totals =
+        exec({QStringLiteral("select 1 from T_WStockQtyh where F_ItemNo = ?"), {item}}).next();
+    writeBookings(prodNo, {bookingOf(item, quantity, old, totals)});
 }
 
 qint16 clsDataPMrph::BookReservation(const clsWStockQtys &Entity)
@@ -345,8 +345,8 @@ qint16 clsDataPMrph::AddRecord1(clsPMrph &Entity, QList<clsEBom> &objCollD)
         exec(insertOf(
             QStringLiteral("T_PMrph"), run,
             {"ProdNo", "ItemNo", "SafeQty", "NeedQty", "PlanPurQty", "OrderQty", "Status"}));
-        writeBookings(run.ProdNo, {bookingOf(run.ItemNo, n.taken, product.notTied, product.reserved,
-                                             product.totals)});
+        writeBookings(run.ProdNo,
+                      {bookingOf(run.ItemNo, n.taken, product.reserved, product.totals)});
         if (!children.isEmpty()) {
             // Read after the product's booking, as each child's netting sees it.
             const QList<Position> positions = positionsOf(run.ProdNo, items.mid(1));
@@ -362,7 +362,7 @@ qint16 clsDataPMrph::AddRecord1(clsPMrph &Entity, QList<clsEBom> &objCollD)
                 const double gross = c.mixed ? made * c.factor : made * c.dosage * (1 + c.waste);
                 const Netting cn = netted(gross, p.open, p.free());
                 lines << batch << c.part << c.dosage << c.waste << p.safety << cn.net << c.leadDay;
-                bookings << bookingOf(c.part, cn.taken, p.notTied, p.reserved, p.totals);
+                bookings << bookingOf(c.part, cn.taken, p.reserved, p.totals);
             }
             exec({QStringLiteral("insert into T_PMrpi (F_ProdNo, F_ItemNo, F_Dosage, F_Waste, "
                                  "F_SafeQty, F_RequestQty, F_LeadTime, F_Status) values %1")

@@ -35,6 +35,19 @@ Statement lineKey(const clsPMrpi &line)
             {exactNumber(line.ProdNo), line.ItemNo}};
 }
 
+// Runs the work whole or absent. The work answers whether there was anything to change; when
+// there was not, the operation answers 0 having written nothing, and a caller's transaction
+// that it joined goes on.
+qint16 whenPresent(const Trap &trap, const std::function<bool()> &work)
+{
+    bool present = false;
+    const qint16 done = qe::db::atomically(trap, 0, [&]() -> qint16 {
+        present = work();
+        return 1;
+    });
+    return present ? done : 0;
+}
+
 // A status that is empty counts as 0, so such a row is open.
 const QString openStatus = QStringLiteral("coalesce(F_Status, 0) not in (2, 3)");
 
@@ -87,15 +100,15 @@ qint16 clsDataPMrpi::ReleaseReservation(double ProdNo, const QString &ItemNo)
 {
     const Params pair{exactNumber(ProdNo), ItemNo};
     const QString condition = QStringLiteral("s.F_ProdNo = ? and s.F_ItemNo = ?");
-    return qe::db::atomically(Trap::plain(), 0, [&]() -> qint16 {
+    return whenPresent(Trap::plain(), [&] {
         Cursor r =
             exec({QStringLiteral("select 1 from T_WStockQtys s where %1 for update").arg(condition),
                   pair});
         if (!r.next())
-            return 0;
+            return false;
         exec({giveBack.arg(condition), pair});
         exec({QStringLiteral("delete s from T_WStockQtys s where %1").arg(condition), pair});
-        return 1;
+        return true;
     });
 }
 
@@ -105,21 +118,17 @@ qint16 clsDataPMrpi::DeleteAllPMrpiRecord(double ProdNo)
     // The reservations of the batch's lines: the product's own stays.
     const QString lines = QStringLiteral("s.F_ProdNo = ? and s.F_ItemNo in "
                                          "(select i.F_ItemNo from T_PMrpi i where i.F_ProdNo = ?)");
-    // A batch without lines answers 0 having written nothing, so a caller's transaction that
-    // rewrites the lines goes on.
-    bool none = false;
-    const qint16 done = qe::db::atomically(Trap::error(), 0, [&]() -> qint16 {
+    // A batch without lines answers 0, so a caller's transaction that rewrites the lines goes on.
+    return whenPresent(Trap::error(), [&] {
         Cursor q =
             exec({QStringLiteral("select 1 from T_PMrpi where F_ProdNo = ? for update"), {batch}});
-        none = !q.next();
-        if (none)
-            return 1;
+        if (!q.next())
+            return false;
         exec({giveBack.arg(lines), {batch, batch}});
         exec({QStringLiteral("delete s from T_WStockQtys s where %1").arg(lines), {batch, batch}});
         exec({QStringLiteral("delete from T_PMrpi where F_ProdNo = ?"), {batch}});
-        return 1;
+        return true;
     });
-    return none ? 0 : done;
 }
 
 qint16 clsDataPMrpi::QueryByIDForPur(QList<clsPMrpi> &colPMrpi, double dblStart, double dblEnd,

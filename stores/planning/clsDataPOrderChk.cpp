@@ -236,10 +236,15 @@ qint16 clsDataPOrderChk::QureyDatabase(const SalesLineFilter &filter, QList<clsB
     const qint16 r = readList<clsBOrderh>(
         s, objColl,
         [](const Row &row, clsBOrderh &e) {
+            // An order without a customer order number or customer shows "0" there.
+            const auto orZero = [&row](QStringView column) {
+                const QString t = row.text(column);
+                return t.isEmpty() ? QStringLiteral("0") : t;
+            };
             e.OrderNo = row.number(u"F_OrderNo");
             e.OrderDate = row.date(u"F_OrderDate");
-            e.COrderNo = row.text(u"F_CorderNo", QStringLiteral("0"));
-            e.CustNo = row.text(u"F_CustNo", QStringLiteral("0"));
+            e.COrderNo = orZero(u"F_CorderNo");
+            e.CustNo = orZero(u"F_CustNo");
             e.Tabler = row.isNull(u"F_ProdNo")
                            ? QStringLiteral("0")
                            : QString::number(exactNumber(row.number(u"F_ProdNo")));

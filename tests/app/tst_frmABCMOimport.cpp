@@ -2,6 +2,7 @@
 #include "app/capture/frmABCMOimport.h"
 #include "app/capture/frmABCUpdate.h"
 #include "app/shell/Session.h"
+#include "platform/db/Connection.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/WheelToArrowKeys.h"
 #include "tests/app/CaptureWindowTesting.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -78,6 +80,23 @@ TEST_F(ProductionCapture, ANumberTheTwinHoldsAlreadyPassesToTheNext)
     EXPECT_EQ(rows("select group_concat(concat_ws('|', cast(F_Bco as char), F_No, F_SysSerial)) "
                    "from t_BcMo1"),
               number + QStringLiteral("|1|501"));
+}
+
+// Each of the two headers takes its own reading of the server's clock: a clock that moves on
+// while the main header is written shows in the twin's creation time alone.
+TEST_F(ProductionCapture, TheTwinHeaderTakesItsOwnReadingOfTheServerClock)
+{
+    qe::test::execute(QStringLiteral(
+        "create trigger clockMovesOn before insert on t_BcMo for each row "
+        "set @@timestamp = unix_timestamp('2030-01-02 03:04:05')"));
+    const auto restore = qScopeGuard([] {
+        qe::db::Connection::ofThread().exec({QStringLiteral("set timestamp = default")});
+        qe::test::execute(QStringLiteral("drop trigger clockMovesOn"));
+    });
+    scan(QStringLiteral("P-001"));
+    EXPECT_EQ(rows("select concat_ws('|', date(m.F_CreateDate) = curdate(), k.F_CreateDate) "
+                   "from t_BcMo m join t_BcMoBK k on k.F_Bco = m.F_Bco"),
+              QStringLiteral("1|2030-01-02 03:04:05"));
 }
 
 TEST_F(ProductionCapture, ProductsAndComponentsAreBoundAndFlaggedAgainstTheFirstProduct)

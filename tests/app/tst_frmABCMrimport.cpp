@@ -238,23 +238,23 @@ TEST_F(RepairCapture, DefectsTypedOrScannedFailTheLineAndKeepWhatTheGridDoesNotS
     EXPECT_EQ(g.text(3, 1) + g.text(3, 2) + g.text(3, 10), QStringLiteral("3B01U1"));
     Q_EMIT window->upperGrid().cellClicked(2, 1);
     ASSERT_EQ(g.maxRows(), 4) << "a click on the line opens it";
-    qe::test::typeIntoCell(g, 1, 5, QStringLiteral("更换"));
+    qe::test::typeIntoCell(g, 1, 5, QStringLiteral("工艺"));
     qe::test::typeIntoCell(g, 4, 4, QStringLiteral("来料"));
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("你没有输入正确，请确认不良代码已经维护")});
     EXPECT_EQ(rows(QStringLiteral("select group_concat(concat_ws('|', F_Csxh, F_RowFree1, "
                                   "F_RowFree2, F_Pjpd) order by F_Csxh separator ' ') from "
                                   "t_BcMr2")),
-              QStringLiteral("1|更换|QC1| 2||| 3|||NG"));
+              QStringLiteral("1|工艺|QC1| 2||| 3|||NG"));
     EXPECT_EQ(g.maxRows(), 4) << "the stored lines and one empty row";
     EXPECT_EQ(rows(QStringLiteral("select F_Direction from t_BcMr1")), QStringLiteral("1"));
 }
 
-// The defect grid's inspection type and verdict are texts: what the inspector types is stored
-// as typed, also a word no list offers. No column of the grid is hidden; only the test number
-// is locked.
-TEST_F(RepairCapture, TheInspectionTypeAndVerdictOfADefectAreTypedText)
+// The repair type, the inspection type and the verdict of a defect are picked from their lists,
+// and the pick is stored with the defect; only the first column is locked, none is hidden.
+TEST_F(RepairCapture, TheRepairTypeInspectionTypeAndVerdictArePickedFromTheirLists)
 {
+    using namespace Qt::StringLiterals;
     scan(QStringLiteral("P-001"));
     window->chkBC_Click();
     qe::widgets::Grid &g = window->lowerGrid();
@@ -265,16 +265,28 @@ TEST_F(RepairCapture, TheInspectionTypeAndVerdictOfADefectAreTypedText)
     }
     const struct {
         int col;
-        const char *typed;
-    } cases[] = {{8, "复检"}, {9, "待定"}, {9, "NG"}};
+        QString column;
+        QStringList items;
+        QStringList picks;
+    } cases[] = {
+        {5, u"F_RowFree1"_s,
+         {u"客责"_s, u"人为"_s, u"运输"_s, u"工艺"_s, u"电性"_s, u"屏"_s, u"其他"_s},
+         {u"运输"_s, u"屏"_s, u"其他"_s}},
+        {8, u"F_Pjlx"_s, {u"全检"_s, u"抽检"_s, u"破坏"_s, u"其他"_s}, {u"抽检"_s}},
+        {9, u"F_Pjpd"_s,
+         {u"OK"_s, u"NG"_s, u"返工"_s, u"返修"_s, u"特采"_s, u"让步接收"_s},
+         {u"NG"_s, u"让步接收"_s}},
+    };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.col);
-        EXPECT_EQ(g.column(c.col).format.type, qe::widgets::GridCellType::Edit);
-        qe::test::typeIntoCell(g, 1, c.col, QString::fromUtf8(c.typed));
-        EXPECT_EQ(g.text(1, c.col), QString::fromUtf8(c.typed));
-        EXPECT_EQ(rows(u"select %1 from t_BcMr2 where F_Csxh = 1"_qs.arg(
-                      c.col == 8 ? u"F_Pjlx"_qs : u"F_Pjpd"_qs)),
-                  QString::fromUtf8(c.typed));
+        EXPECT_EQ(g.column(c.col).format.type, qe::widgets::GridCellType::ComboBox);
+        EXPECT_EQ(g.column(c.col).format.items, c.items);
+        for (const QString &picked : c.picks) {
+            SCOPED_TRACE(qPrintable(picked));
+            qe::test::typeIntoCell(g, 1, c.col, picked);
+            EXPECT_EQ(g.text(1, c.col), picked);
+            EXPECT_EQ(rows(u"select %1 from t_BcMr2 where F_Csxh = 1"_s.arg(c.column)), picked);
+        }
     }
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
 }
@@ -759,11 +771,11 @@ TEST_F(RepairCapture, AClickOnTheHeaderRowMakesLineOneCurrentAndKeepsThePanes)
     Q_EMIT window->upperGrid().cellClicked(3, 2);
     Q_EMIT window->upperGrid().cellClicked(3, 0);
     messages.clear();
-    qe::test::typeIntoCell(window->lowerGrid(), 1, 5, QStringLiteral("更换"));
+    qe::test::typeIntoCell(window->lowerGrid(), 1, 5, QStringLiteral("工艺"));
     EXPECT_TRUE(messages.messages().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     EXPECT_EQ(rows(QStringLiteral("select group_concat(concat_ws('|', F_No, F_Csxh, F_RowFree1) "
                                   "order by F_No separator ' ') from t_BcMr2 where F_Csxh = 1")),
-              QStringLiteral("1|1| 2|1|更换"));
+              QStringLiteral("1|1| 2|1|工艺"));
     // So does a remark in the replacement pane (its old part's serial number is taken, so no
     // new part is made and the line keeps the remark).
     Q_EMIT window->upperGrid().cellClicked(3, 0);

@@ -79,18 +79,18 @@ TEST_F(StatementHeaders, NumberingFindsTheCustomersStatementOrTheDatesHighest)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-TEST_F(StatementHeaders, TheDatesNinehundredNinetyNinthStatementLeavesNoNumberToFollow)
+// The look-up answers the date's 999th statement like any other; refusing a thousandth is
+// the posting's, which numbers new statements.
+TEST_F(StatementHeaders, TheDatesNinehundredNinetyNinthStatementIsFoundLikeAnyOther)
 {
     qe::test::execute(QStringLiteral(
         "insert into T_FShouldReceiveh (F_AccNo, F_AccDate, F_RecDate, F_CustNo) values "
         "(20240309999, '2024-03-09', '2024-03-09', 'C01')"));
     clsFShouldReceiveh full = customerOn("", QDate(2024, 3, 9));
     full.Accno = 5;
-    EXPECT_EQ(store.GetMaxAccoNo(full), 2);
-    EXPECT_EQ(full.Accno, 5.0);
-    ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_EQ(messages.messages().first().text,
-              QStringLiteral("今天的单据编号已用完（每天最多999张），请明天再录入。"));
+    EXPECT_EQ(store.GetMaxAccoNo(full), 1);
+    EXPECT_EQ(full.Accno, 20240309999.0);
+    EXPECT_TRUE(messages.messages().isEmpty());
 }
 
 TEST_F(StatementHeaders, ListsFollowTheCustomerDataRights)

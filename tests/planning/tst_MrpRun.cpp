@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using core::clsEBom;
 using core::clsPMrph;
 using planstore::clsDataPMrph;
@@ -250,26 +252,68 @@ TEST_F(MrpRun, AFailedRunLeavesNothingAndCanRunAgain)
     EXPECT_EQ(headers.AddRecord1(e, bom), 1);
 }
 
-TEST_F(MrpRun, BookingsAndReleasesNeverMakeOrLoseStock)
+// A booking reserves the whole quantity and moves the item's stock not tied to a batch by the
+// difference to what the pair held before, never below 0; a release gives the whole back.
+TEST_F(MrpRun, ABookingReservesTheWholeQuantityAndFloorsTheStockAtZero)
 {
-    core::clsWStockQtys r;
-    r.ProdNo = batchNo;
-    r.ItemNo = u"C3"_s;
-    r.ReduceQty = 20;
-    ASSERT_EQ(headers.BookReservation(r), 1); // 40 -> 20, reservation 20
-    r.ReduceQty = 50;
-    ASSERT_EQ(headers.BookReservation(r), 1); // only 20 more are there
-    EXPECT_EQ(figures(), u"C1/-/-/100,C2/-/-/200,C3/-/40/0,P/-/-/30"_s);
-    r.ItemNo = u"NEW"_s;
-    ASSERT_EQ(headers.BookReservation(r), 1); // an item without totals: a row at 0, nothing taken
-    EXPECT_EQ(scalar(u"select concat_ws('/', h.F_NoPoStockQty, s.F_ReduceQty) from T_WStockQtyh h "
-                     "join T_WStockQtys s on s.F_ItemNo = h.F_ItemNo where h.F_ItemNo = 'NEW'"_s)
-                  .toString(),
-              u"0/0"_s);
-    EXPECT_EQ(lines.ReleaseReservation(batchNo, u"C3"_s), 1);
-    EXPECT_EQ(lines.ReleaseReservation(batchNo, u"C3"_s), 0);
-    EXPECT_EQ(scalar(u"select F_NoPoStockQty from T_WStockQtyh where F_ItemNo = 'C3'"_s).toInt(),
-              40);
+    const struct {
+        const char *name;
+        const char *before; // run first, on the worked batch's stock
+        const char *item;
+        double quantity;
+        const char *booked;  // stock not tied to a batch/reservation afterwards
+        double afterRelease; // stock not tied to a batch once the reservation is released
+    } cases[] = {
+        {"20 from 30 leaves 10", "", "P", 20, "10/20", 30},
+        {"rebooking 50 with 40 moves the 30 more",
+         "insert into T_WStockQtys (F_ItemNo, F_ProdNo, F_ReduceQty) values ('C3', 2013080001, 20)",
+         "C3", 50, "10/50", 60},
+        {"more than there is empties it and keeps the whole", "", "C3", 50, "0/50", 50},
+        {"a smaller rebooking gives the difference back",
+         "insert into T_WStockQtys (F_ItemNo, F_ProdNo, F_ReduceQty) values ('C3', 2013080001, 60)",
+         "C3", 25, "75/25", 100},
+        {"an item without totals gets a row at 0", "", "NEW", 20, "0/20", 20},
+        {"a negative stock is floored at 0 by a booking of 0",
+         "update T_WStockQtyh set F_NoPoStockQty = -5 where F_ItemNo = 'C2'", "C2", 0, "0/0", 0},
+        {"a rebooking that takes more than there is empties it",
+         "insert into T_WStockQtys (F_ItemNo, F_ProdNo, F_ReduceQty) values ('C3', 2013080001, 10)",
+         "C3", 80, "0/80", 80},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (*c.before)
+            execute(QString::fromUtf8(c.before));
+        core::clsWStockQtys r;
+        r.ProdNo = batchNo;
+        r.ItemNo = QString::fromUtf8(c.item);
+        r.ReduceQty = c.quantity;
+        ASSERT_EQ(headers.BookReservation(r), 1);
+        const QString totals =
+            u"select h.F_NoPoStockQty from T_WStockQtyh h where h.F_ItemNo = '%1'"_s.arg(r.ItemNo);
+        EXPECT_EQ(scalar(u"select concat_ws('/', (%1), s.F_ReduceQty) from T_WStockQtys s "
+                         "where s.F_ItemNo = '%2'"_s.arg(totals, r.ItemNo))
+                      .toString(),
+                  QString::fromUtf8(c.booked));
+        EXPECT_EQ(lines.ReleaseReservation(batchNo, r.ItemNo), 1);
+        EXPECT_EQ(lines.ReleaseReservation(batchNo, r.ItemNo), 0);
+        EXPECT_EQ(scalar(totals).toDouble(), c.afterRelease);
+        EXPECT_EQ(scalar(u"select count(*) from T_WStockQtys"_s).toInt(), 0);
+    }
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// The run's bookings floor a negative stock not tied to a batch at 0 and give an item without
+// totals a row at 0, as a single booking does.
+TEST_F(MrpRun, TheRunsBookingsFloorTheStockAtZero)
+{
+    execute(u"update T_WStockQtyh set F_NoPoStockQty = -5 where F_ItemNo in ('P', 'C3')"_s);
+    execute(u"delete from T_WStockQtyh where F_ItemNo = 'C2'"_s);
+    QList<clsEBom> bom = children();
+    clsPMrph e = product();
+    ASSERT_EQ(headers.AddRecord1(e, bom), 1);
+    // P takes nothing and needs all 105: C1 needs 262.5 gross, C2 and C3 105 each.
+    EXPECT_EQ(figures(), u"C1/132.5/80/20,C2/105/0/0,C3/5/0/0,P/-/0/0"_s);
 }
 
 TEST_F(MrpRun, DeletingTheLinesGivesTheirReservationsBackAndKeepsTheProducts)
@@ -280,13 +324,36 @@ TEST_F(MrpRun, DeletingTheLinesGivesTheirReservationsBackAndKeepsTheProducts)
     EXPECT_EQ(lines.DeleteAllPMrpiRecord(batchNo), 1);
     EXPECT_EQ(figures(), u"C1/-/-/100,C2/-/-/200,C3/-/-/40,P/-/20/10"_s);
     EXPECT_EQ(lines.DeleteAllPMrpiRecord(batchNo), 0);
-    // Inside a caller's transaction a batch without lines ends nothing.
-    EXPECT_EQ(qe::db::atomically(qe::db::Trap::error(), 0,
-                                 [&]() -> qint16 {
-                                     lines.DeleteAllPMrpiRecord(batchNo);
-                                     return 1;
-                                 }),
-              1);
+    // Inside a caller's transaction nothing to give back ends nothing: what the caller wrote
+    // stays.
+    const struct {
+        const char *name;
+        std::function<qint16()> none;
+    } nothing[] = {
+        {"a batch without lines", [&] { return lines.DeleteAllPMrpiRecord(batchNo); }},
+        {"a pair without a reservation",
+         [&] { return lines.ReleaseReservation(batchNo, u"C1"_s); }},
+    };
+    for (const auto &c : nothing) {
+        SCOPED_TRACE(c.name);
+        execute(u"delete from T_WStockQtys where F_ItemNo = 'C2'"_s);
+        core::clsWStockQtys r;
+        r.ProdNo = batchNo;
+        r.ItemNo = u"C2"_s;
+        r.ReduceQty = 5;
+        qint16 inner = -1;
+        EXPECT_EQ(qe::db::atomically(qe::db::Trap::error(), 0,
+                                     [&]() -> qint16 {
+                                         inner = c.none();
+                                         return headers.BookReservation(r);
+                                     }),
+                  1);
+        EXPECT_EQ(inner, 0);
+        EXPECT_EQ(scalar(u"select F_ReduceQty from T_WStockQtys where F_ItemNo = 'C2'"_s).toInt(),
+                  5);
+    }
+    execute(u"delete from T_WStockQtys where F_ItemNo = 'C2'"_s);
+    execute(u"update T_WStockQtyh set F_NoPoStockQty = 200 where F_ItemNo = 'C2'"_s);
 
     double c1 = 0, a = 0, p = 0, m = 0, k = 0, s = 0, sq = 0, at = 0, bn = 0, ati = 0;
     ASSERT_EQ(headers.AccountData(e, c1, a, p, m, k, s, sq, at, bn, ati), 1);

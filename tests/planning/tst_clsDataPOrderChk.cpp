@@ -284,4 +284,36 @@ TEST_F(OrderReview, SpareQuantityStockBillAndSalesman)
     EXPECT_EQ(store.QureyDatabase(f, found), 0);
 }
 
+// A sales-order line found shows "0" for an order without customer order number or customer,
+// whether the column is empty or null.
+TEST_F(OrderReview, AFoundLineShowsZeroForAnEmptyCustomerOrderNumberOrCustomer)
+{
+    // Orders carried over from older data may hold nulls there.
+    execute(u"alter table T_BOrderh modify F_COrderNo varchar(99) null default '', "
+            "modify F_CustNo varchar(20) null default ''"_s);
+    const struct {
+        const char *name;
+        const char *cOrderNo; // SQL value
+        const char *custNo;
+        const char *shown; // COrderNo/CustNo
+    } cases[] = {
+        {"both given", "'PO-7'", "'C01'", "PO-7/C01"},
+        {"both empty", "''", "''", "0/0"},
+        {"both null", "null", "null", "0/0"},
+        {"only a customer", "''", "'C02'", "0/C02"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        execute(u"insert into T_BOrderh (F_OrderNo, F_COrderNo, F_CustNo) values (7, %1, %2)"_s
+                    .arg(QString::fromUtf8(c.cOrderNo), QString::fromUtf8(c.custNo)));
+        execute(u"insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_ProdNo) "
+                "values (7, '1', 'I1', 2024050007)"_s);
+        QList<clsBOrderh> found;
+        ASSERT_EQ(store.QureyDatabase({}, found), 1);
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_EQ(found[0].COrderNo + u'/' + found[0].CustNo, QString::fromUtf8(c.shown));
+    }
+}
+
 } // namespace

@@ -223,6 +223,26 @@ TEST_F(ShippingLinePosting, StatementsAreNumberedPerCustomerAndDate)
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
+// A date whose statements reach their 999th has no number left: a customer without a
+// statement of the date is refused and nothing is written, one with a statement posts to it.
+TEST_F(ShippingLinePosting, TheDatesNinehundredNinetyNinthStatementIsItsLast)
+{
+    execute(u"insert into T_FShouldReceiveh (F_AccNo, F_AccDate, F_RecDate, F_CustNo) "
+            "values (20240305999, '2024-03-05', '2024-03-05', 'C09')"_s);
+    const QString before = everything();
+    clsWOuti refused = shippingLine(1, 100, 4);
+    EXPECT_NE(add(refused), 1);
+    EXPECT_EQ(everything(), before);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_TRUE(messages.messages()[0].text.startsWith(
+        u"今天的单据编号已用完（每天最多999张），请明天再录入。"_s));
+
+    clsWOuti own = shippingLine(1, 100, 4);
+    ASSERT_EQ(add(own, u"C09"_s), 1);
+    EXPECT_EQ(text(u"select group_concat(F_AccNo) from T_FShouldReceiveh"_s), u"20240305999"_s);
+    EXPECT_EQ(text(u"select group_concat(F_AccNo) from T_FShouldReceivei"_s), u"20240305999"_s);
+}
+
 // The statement line takes the order's price with its discount and tax, and the amount of the
 // shipped quantity at it, as the arithmetic gives them: nothing is rounded.
 TEST_F(ShippingLinePosting, TheStatementLineKeepsItsPriceAndAmountUnrounded)

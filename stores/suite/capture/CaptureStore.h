@@ -66,8 +66,6 @@ struct CaptureHeaderTable {
     QString name;
     // The serial lines of its documents.
     QString lines;
-    // The tables of its documents' lines and defects, which go with a deleted header.
-    std::vector<QString> parts;
     // The headers of another capture that a serial search lists beside its own, by creation.
     std::optional<CaptureSource> besides = {};
 };
@@ -82,25 +80,11 @@ qe::db::Statement captureNumbersOfUser(const QString &table, const QString &pref
 const std::vector<const char *> &captureHeaderRewritten();
 
 // The header of a capture document, keyed by its scan document number. An update keeps the
-// creator and the creation time; a serial search finds the documents through their lines,
-// listed by creation time.
+// creator and the creation time; a delete takes the header row alone, the document's lines
+// and defects staying where they are; a serial search finds the documents through their
+// lines, listed by creation time.
 template <class R> class CaptureHeaderStore : public CaptureStore<R> {
 public:
-    // The header with every line and defect of its document, in one transaction: 1 also when
-    // none was stored, 2 after an error (nothing deleted).
-    qint16 DeleteRecord(R &Entity, double /*TransId*/)
-    {
-        return qe::db::atomically(qe::db::Trap::plain(), 2, [&]() -> qint16 {
-            const qe::db::Statement number = this->keyCondition(Entity, 1);
-            for (const QString &table : m_parts)
-                this->exec({QStringLiteral("delete from %1 where %2").arg(table, number.sql),
-                            number.params});
-            this->exec(
-                {QStringLiteral("delete from %1 where %2").arg(this->table().name, number.sql),
-                 number.params});
-            return 1;
-        });
-    }
     // 1 found and copied, 0 none (the record untouched), 2 after an error.
     qint16 QueryByID(R &Entity) { return this->readByKey(Entity); }
     // The server's date and time as "yyyy-MM-dd HH:mm:ss"; empty after an error.
@@ -136,8 +120,7 @@ public:
 protected:
     explicit CaptureHeaderStore(CaptureHeaderTable header)
         : CaptureStore<R>({header.name, {"Bco"}, captureHeaderRewritten(), 2}, sourcesOf(header),
-                          QStringLiteral("F_CreateDate, F_Bco")),
-          m_parts(std::move(header.parts))
+                          QStringLiteral("F_CreateDate, F_Bco"))
     {
     }
 
@@ -156,8 +139,6 @@ private:
             qe::db::Trap::error());
         return 0;
     }
-
-    std::vector<QString> m_parts;
 };
 
 // A serial line of a capture document, keyed by scan document number and line.

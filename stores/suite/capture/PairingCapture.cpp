@@ -4,10 +4,7 @@ namespace suitestore {
 
 using namespace Qt::StringLiterals;
 
-clsDataBclw::clsDataBclw()
-    : CaptureHeaderStore({u"t_Bclw"_s, u"t_Bclw1"_s, {u"t_Bclw1"_s, u"t_Bclw2"_s}})
-{
-}
+clsDataBclw::clsDataBclw() : CaptureHeaderStore({u"t_Bclw"_s, u"t_Bclw1"_s}) {}
 
 clsDataBclw1::clsDataBclw1() : CaptureLineStore(u"t_Bclw1"_s) {}
 

@@ -4,10 +4,7 @@ namespace suitestore {
 
 using namespace Qt::StringLiterals;
 
-clsDataBcOqc::clsDataBcOqc()
-    : CaptureHeaderStore({u"t_BcOqc"_s, u"t_BcOqc1"_s, {u"t_BcOqc1"_s, u"t_BcOqc2"_s}})
-{
-}
+clsDataBcOqc::clsDataBcOqc() : CaptureHeaderStore({u"t_BcOqc"_s, u"t_BcOqc1"_s}) {}
 
 clsDataBcOqc1::clsDataBcOqc1() : CaptureLineStore(u"t_BcOqc1"_s) {}
 

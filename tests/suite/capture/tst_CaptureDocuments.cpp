@@ -358,7 +358,9 @@ TYPED_TEST(CaptureFamilies, LinesAndTheirDefectsOrComponentsComeInKeyOrder)
     EXPECT_TRUE(this->messages.messages().isEmpty());
 }
 
-TYPED_TEST(CaptureFamilies, HeaderDeleteTakesItsLinesAndDefectsAlong)
+// A header delete takes the header row alone: the document's serial lines and the lines under
+// them stay where they are.
+TYPED_TEST(CaptureFamilies, HeaderDeleteTakesTheHeaderRowAlone)
 {
     using H = typename TestFixture::H;
     using L = typename TestFixture::L;
@@ -377,7 +379,8 @@ TYPED_TEST(CaptureFamilies, HeaderDeleteTakesItsLinesAndDefectsAlong)
     auto h = header<H>(doc, "u1");
     EXPECT_EQ(headers.DeleteRecord(h, 0), 1);
     for (const QString &table : {tableOf<H>(), tableOf<L>(), tableOf<S>()}) {
-        EXPECT_EQ(count(table, QStringLiteral("F_Bco = %1").arg(qint64(doc))), 0)
+        EXPECT_EQ(count(table, QStringLiteral("F_Bco = %1").arg(qint64(doc))),
+                  table == tableOf<H>() ? 0 : 1)
             << table.toStdString();
         EXPECT_EQ(count(table, QStringLiteral("F_Bco = %1").arg(qint64(otherDoc))), 1);
     }
@@ -598,7 +601,7 @@ TEST_F(CaptureSearches, AFailedHeaderDeleteLeavesTheWholeDocument)
     headers.AddRecord(h);
     auto l = line<suite::clsBcQc1>(doc, 1);
     lines.AddRecord(l);
-    qe::test::expectErrorCases(messages, {{"delete with its defects table gone", "t_BcQc2",
+    qe::test::expectErrorCases(messages, {{"delete with its table gone", "t_BcQc",
                                            [&] { return QVariant(headers.DeleteRecord(h, 0)); }, 2,
                                            qe::ui::appTitle(), qe::ui::Icon::Information}});
     EXPECT_EQ(count(QStringLiteral("t_BcQc")), 1);
