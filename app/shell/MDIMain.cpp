@@ -689,15 +689,9 @@ void MDIMain::runStockCheck()
         const QPixmap background(picture);
         if (!background.isNull())
             m_area->setBackground(background);
+        // The work area repaints itself with the new picture; the window is not hidden and
+        // shown again for it, which would take a maximised window back to its normal size.
         QApplication::processEvents();
-        // Shown anew, the window repaints its whole face with the new picture.
-        if (isVisible()) {
-            const Qt::WindowStates state = windowState();
-            hide();
-            setWindowState(state);
-            show();
-            QApplication::processEvents();
-        }
     }
     qint16 result = 0;
     try {
