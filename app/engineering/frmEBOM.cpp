@@ -188,7 +188,8 @@ frmEBOM::frmEBOM(QWidget *parent)
                       .wheelToArrowKeys = true,
                       .designSize = {15000, 9000},
                       .closesWith = {u"frmCommTip"_s},
-                      .otherRightFlags = frame::OtherRightFlags::NoRight},
+                      .otherRightFlags = frame::OtherRightFlags::NoRight,
+                      .rightsCode = rightCode},
                      parent),
       tlbBOM(new toolbar::BandBar3(this)), treBOM(new qe::widgets::NodeTree(this)),
       m_header(new QWidget(this)), lblCustName(new QLabel(this)),
@@ -197,7 +198,7 @@ frmEBOM::frmEBOM(QWidget *parent)
       cmdTabler(new QPushButton(u"制表"_s, this)), cmdChecker(new QPushButton(u"审核"_s, this)),
       cmdApprove(new QPushButton(u"核准"_s, this)), cmdCopy(new QPushButton(u"复制"_s, this)),
       cmdPaste(new QPushButton(u"粘贴"_s, this)), cmdResize(new QPushButton(u"<"_s, this)),
-      cmdTip(new QPushButton(u"打开内容提示窗口"_s, this)), Picture1(new QWidget(this)),
+      cmdTip(new QPushButton(u"打开内容提示窗口"_s, this)),
       m_mode(WindowMode::Viewing)
 {
     buildLayout();
@@ -302,6 +303,7 @@ void frmEBOM::buildLayout()
     frame1->setObjectName(u"Frame1"_s);
     auto *lines = new QVBoxLayout(frame1);
     lines->addWidget(vaSpreadBOM);
+    // The sign-off row under the frame, the copy, paste and tip buttons at its end.
     auto *signOff = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{cmdTabler, lblTabeler, cmdChecker,
                                                        lblChecker, cmdApprove, lblApprove})
@@ -309,23 +311,10 @@ void frmEBOM::buildLayout()
     signOff->addStretch();
     for (QPushButton *b : {cmdCopy, cmdPaste, cmdTip})
         signOff->addWidget(b);
-    lines->addLayout(signOff);
 
-    Picture1->setObjectName(u"Picture1"_s);
-    auto *prints = new QHBoxLayout(Picture1);
-    for (const auto &[name, text, window] :
-         {std::tuple{"Command2", u"产品BOM"_s, u"FrmQueryEBom1"_s},
-          {"Command3", u"反查BOM表"_s, u"FrmQueryEBom2"_s}}) {
-        auto *button = new QPushButton(text, Picture1);
-        button->setObjectName(QString::fromLatin1(name));
-        prints->addWidget(button);
-        handle(button, &QPushButton::clicked, [this, window](bool) {
-            Picture1->hide();
-            openPrintWindow(window);
-        });
-    }
-    prints->addStretch();
-    Picture1->hide();
+    // The two prints on a panel over the window.
+    Picture1 = makePrintPanel({{u"Command2"_s, u"产品BOM"_s, u"FrmQueryEBom1"_s},
+                               {u"Command3"_s, u"反查BOM表"_s, u"FrmQueryEBom2"_s}});
 
     QVBoxLayout &right = layOutTreeSheet(*this, *tlbBOM, *treBOM, cmdResize);
     // A flat button across the top that reads as the window's title; it does nothing.
@@ -334,15 +323,14 @@ void frmEBOM::buildLayout()
     title->setFlat(true);
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, title);
     right.addWidget(m_header);
-    right.addWidget(Picture1);
     right.addWidget(frame1, 1);
+    right.addLayout(signOff);
 }
 
 void frmEBOM::rightsStep()
 {
-    ApplyToolbarRightsWithQuery(*tlbBOM);
-    const core::clsSRight right = readRightsRow(rightCode);
-    tlbBOM->setRight(Command::Print, right.PrintRight == 1 ? u"1"_s : u"0"_s);
+    const core::clsSRight right = readRightsRow();
+    applyRightsRow(*tlbBOM, right, true, true);
     cmdChecker->setEnabled(right.AuditRight == 1);
     cmdApprove->setEnabled(right.ApprovedRight == 1);
 }
@@ -413,7 +401,6 @@ void frmEBOM::TreeviewClick()
 void frmEBOM::QueryEBom()
 {
     shell::ClearForm(*m_header);
-    lblCustName->clear();
     for (QLabel *l : {lblTabeler, lblChecker, lblApprove})
         l->clear();
     vaSpreadBOM->setMaxRows(0);
@@ -578,7 +565,7 @@ void frmEBOM::QureyClick()
 
 void frmEBOM::PrintClick()
 {
-    Picture1->setVisible(!Picture1->isVisible());
+    togglePrintPanel(*Picture1, *tlbBOM);
 }
 
 void frmEBOM::partNoChanged(int row)
@@ -744,12 +731,14 @@ bool frmEBOM::writeLines()
         core::clsEItem product;
         product.ItemNo = m_fields->widget(u"txtProNo"_s).property("text").toString();
         // A product whose every line another workstation deleted meanwhile has nothing left
-        // to rewrite: the clerk is told, and the window stays modifying.
+        // to rewrite: the clerk is told, and the window stays modifying. A read that failed
+        // has told its own error; the save stops without another word.
         QList<core::clsEBom> stored;
-        if (engrules::clsBusEBOM().QueryByGoodsNo(stored, product) != 1) {
+        const qint16 read = engrules::clsBusEBOM().QueryByGoodsNo(stored, product);
+        if (read == 0)
             sayIn(changedMeanwhileText(ChangedMeanwhile::Lines));
+        if (read != 1)
             return false;
-        }
         // Each row rewrites the line it was shown with; a line removed meanwhile refuses the
         // save with the store's message rather than taking another line's place.
         for (int row = 1; row <= vaSpreadBOM->maxRows(); ++row) {
@@ -887,7 +876,7 @@ void frmEBOM::signOff(const SignOff &step)
         treBOM->setFocus();
         QueryEBom();
     };
-    const core::clsSRight right = readRightsRow(rightCode);
+    const core::clsSRight right = readRightsRow();
     if (right.UserID.isEmpty() || right.*step.right != 1) {
         sayIn(step.noRight, caption);
         return reload();

@@ -121,7 +121,7 @@ private:
     QPushButton *cmdPaste;
     QPushButton *cmdResize;
     QPushButton *cmdTip;
-    QWidget *Picture1;
+    QWidget *Picture1 = nullptr;
     frame::CommandTable *m_commands;
     QTreeWidgetItem *m_finished = nullptr;
     QTreeWidgetItem *m_halfFinished = nullptr;
