@@ -253,11 +253,67 @@ frmEBOM::frmEBOM(QWidget *parent)
     handle(
         cmdPaste, &QPushButton::clicked, [this](bool) { cmdPaste_Click(); },
         ErrorBox::ignoring());
-    handle(cmdResize, &QPushButton::clicked, [this](bool) {
-        treBOM->setVisible(!treBOM->isVisible());
-        cmdResize->setText(treBOM->isVisible() ? u"<"_s : u">"_s);
-        m_fields->widget(u"txtProNo"_s).setFocus();
-    });
+    handle(cmdResize, &QPushButton::clicked, [this](bool) { cmdResize_Click(); });
+}
+
+namespace {
+
+int pixels(int twips)
+{
+    return qRound(twips / 15.0);
+}
+
+} // namespace
+
+void frmEBOM::cmdResize_Click()
+{
+    // The tree hidden, the frame takes the window's width and the grid the frame's less 400
+    // twips; shown again, the frame is 9255 twips wide and the grid 8805. The product number
+    // box gains or gives back a third of the tree's width, and the header's three columns are
+    // laid out again from it.
+    QWidget &proNo = m_fields->widget(u"txtProNo"_s);
+    const int third = treBOM->width() / 3;
+    const bool hiding = treBOM->isVisible();
+    treBOM->setVisible(!hiding);
+    cmdResize->setText(hiding ? u">"_s : u"<"_s);
+    if (hiding) {
+        releaseFrameWidth();
+        vaSpreadBOM->setFixedWidth(treBOM->parentWidget()->width() - pixels(400));
+    } else {
+        m_frame1->setFixedWidth(pixels(9255));
+        vaSpreadBOM->setFixedWidth(pixels(8805));
+    }
+    alignHeader(proNo.width() + (hiding ? third : -third), hiding);
+    proNo.setFocus();
+}
+
+void frmEBOM::alignHeader(int width, bool treeHidden)
+{
+    const auto widths = [this](std::initializer_list<const char16_t *> names, int w) {
+        for (const char16_t *name : names)
+            m_fields->widget(QString::fromUtf16(name)).setFixedWidth(w);
+    };
+    widths({u"txtProNo", u"txtProName", u"txtWaste", u"txtVerNo", u"txtDeForm", u"txtCustNo",
+            u"txtGoodsType", u"txtProDesc", u"txtCItemNo", u"txtType", u"txtUnit", u"txtLeadDay",
+            u"txtLayers", u"txtCItemDesc"},
+           width);
+    widths({u"txtTimber", u"txtUntWeight"}, width / 2);
+    widths({u"txtRemark"}, pixels(treeHidden ? 7080 : 4840));
+}
+
+void frmEBOM::releaseFrameWidth()
+{
+    m_frame1->setMinimumWidth(0);
+    m_frame1->setMaximumWidth(QWIDGETSIZE_MAX);
+    vaSpreadBOM->setMinimumWidth(0);
+    vaSpreadBOM->setMaximumWidth(QWIDGETSIZE_MAX);
+}
+
+void frmEBOM::resizeEvent(QResizeEvent *event)
+{
+    // A resize lays the frame and the grid out over the window's width again.
+    releaseFrameWidth();
+    FunctionWindow::resizeEvent(event);
 }
 
 void frmEBOM::buildLayout()
@@ -300,6 +356,7 @@ void frmEBOM::buildLayout()
     });
 
     auto *frame1 = new QGroupBox(u"材料清单："_s, this);
+    m_frame1 = frame1;
     frame1->setObjectName(u"Frame1"_s);
     auto *lines = new QVBoxLayout(frame1);
     lines->addWidget(vaSpreadBOM);

@@ -924,19 +924,47 @@ TEST_F(BillOfMaterials, ACopiedDateCellOfBlanksIsNoDate)
 
 // "<" hides the product tree and ">" shows it again; either way the product number has the
 // focus.
+// Hiding the tree gives the frame the window's width and the grid the frame's less 400 twips;
+// showing it again leaves the frame 9255 twips wide and the grid 8805 (15 to a pixel), the
+// product number box as wide as before, and the focus on it each time.
 TEST_F(BillOfMaterials, TheTreeToggleLeavesTheFocusOnTheProductNumber)
 {
     open();
     auto *tree = window->findChild<QWidget *>(QStringLiteral("treBOM"));
     ASSERT_NE(tree, nullptr);
-    for (const auto &[shown, caption] : {std::pair{false, ">"}, {true, "<"}}) {
-        window->findChild<QWidget *>(QStringLiteral("treBOM"))->setFocus();
+    auto *frame = window->findChild<QWidget *>(QStringLiteral("Frame1"));
+    auto *number = window->findChild<QLineEdit *>(QStringLiteral("txtProNo"));
+    auto *remark = window->findChild<QLineEdit *>(QStringLiteral("txtRemark"));
+    auto *timber = window->findChild<QLineEdit *>(QStringLiteral("txtTimber"));
+    const int numberWidth = number->width();
+    const int third = tree->width() / 3;
+    const struct {
+        bool shown;
+        const char *caption;
+        int numberWidth, remarkWidth;
+    } cases[] = {{false, ">", numberWidth + third, 472},
+                 {true, "<", numberWidth, 323},
+                 {false, ">", numberWidth + third, 472},
+                 {true, "<", numberWidth, 323}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption);
+        tree->setFocus();
         press("cmdResize");
-        EXPECT_EQ(tree->isVisible(), shown);
+        QApplication::sendPostedEvents();
+        EXPECT_EQ(tree->isVisible(), c.shown);
         EXPECT_EQ(window->findChild<QPushButton *>(QStringLiteral("cmdResize"))->text(),
-                  QString::fromLatin1(caption));
+                  QString::fromLatin1(c.caption));
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtProNo"));
+        EXPECT_EQ(number->width(), c.numberWidth);
+        EXPECT_EQ(timber->width(), c.numberWidth / 2);
+        EXPECT_EQ(remark->width(), c.remarkWidth);
+        if (c.shown) {
+            EXPECT_EQ(frame->width(), 617);
+            EXPECT_EQ(window->grid().width(), 587);
+        } else {
+            EXPECT_EQ(window->grid().width(), tree->parentWidget()->width() - 27);
+        }
     }
 }
 
