@@ -270,7 +270,8 @@ void frmEBOM::cmdResize_Click()
     // The tree hidden, the frame takes the window's width and the grid the frame's less 400
     // twips; shown again, the frame is 9255 twips wide and the grid 8805. The product number
     // box gains or gives back a third of the tree's width, and the header's three columns are
-    // laid out again from it.
+    // laid out again from it; the remark box keeps its column's width, the customer's name
+    // standing behind it.
     QWidget &proNo = m_fields->widget(u"txtProNo"_s);
     const int third = treBOM->width() / 3;
     const bool hiding = treBOM->isVisible();
@@ -283,11 +284,11 @@ void frmEBOM::cmdResize_Click()
         m_frame1->setFixedWidth(pixels(9255));
         vaSpreadBOM->setFixedWidth(pixels(8805));
     }
-    alignHeader(proNo.width() + (hiding ? third : -third), hiding);
+    alignHeader(proNo.width() + (hiding ? third : -third));
     proNo.setFocus();
 }
 
-void frmEBOM::alignHeader(int width, bool treeHidden)
+void frmEBOM::alignHeader(int width)
 {
     const auto widths = [this](std::initializer_list<const char16_t *> names, int w) {
         for (const char16_t *name : names)
@@ -298,7 +299,6 @@ void frmEBOM::alignHeader(int width, bool treeHidden)
             u"txtLayers", u"txtCItemDesc"},
            width);
     widths({u"txtTimber", u"txtUntWeight"}, width / 2);
-    widths({u"txtRemark"}, pixels(treeHidden ? 7080 : 4840));
 }
 
 void frmEBOM::releaseFrameWidth()

@@ -77,7 +77,7 @@ protected:
 private:
     void buildLayout();
     // The header's three columns from the width of the product number box.
-    void alignHeader(int width, bool treeHidden);
+    void alignHeader(int width);
     // The frame and the grid back to the window's width.
     void releaseFrameWidth();
     void rightsStep();

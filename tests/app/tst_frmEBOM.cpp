@@ -934,18 +934,17 @@ TEST_F(BillOfMaterials, TheTreeToggleLeavesTheFocusOnTheProductNumber)
     ASSERT_NE(tree, nullptr);
     auto *frame = window->findChild<QWidget *>(QStringLiteral("Frame1"));
     auto *number = window->findChild<QLineEdit *>(QStringLiteral("txtProNo"));
-    auto *remark = window->findChild<QLineEdit *>(QStringLiteral("txtRemark"));
     auto *timber = window->findChild<QLineEdit *>(QStringLiteral("txtTimber"));
     const int numberWidth = number->width();
     const int third = tree->width() / 3;
     const struct {
         bool shown;
         const char *caption;
-        int numberWidth, remarkWidth;
-    } cases[] = {{false, ">", numberWidth + third, 472},
-                 {true, "<", numberWidth, 323},
-                 {false, ">", numberWidth + third, 472},
-                 {true, "<", numberWidth, 323}};
+        int numberWidth;
+    } cases[] = {{false, ">", numberWidth + third},
+                 {true, "<", numberWidth},
+                 {false, ">", numberWidth + third},
+                 {true, "<", numberWidth}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.caption);
         tree->setFocus();
@@ -958,7 +957,6 @@ TEST_F(BillOfMaterials, TheTreeToggleLeavesTheFocusOnTheProductNumber)
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtProNo"));
         EXPECT_EQ(number->width(), c.numberWidth);
         EXPECT_EQ(timber->width(), c.numberWidth / 2);
-        EXPECT_EQ(remark->width(), c.remarkWidth);
         if (c.shown) {
             EXPECT_EQ(frame->width(), 617);
             EXPECT_EQ(window->grid().width(), 587);
