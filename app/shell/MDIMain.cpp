@@ -576,6 +576,13 @@ void MDIMain::mnuCloseAll_Click()
             unloadWindow(*window);
 }
 
+void MDIMain::unloadAndLoadAgain()
+{
+    savePosition();
+    mnuCloseAll_Click();
+    restorePosition();
+}
+
 void MDIMain::closeEvent(QCloseEvent *event)
 {
     savePosition();
