@@ -286,21 +286,27 @@ TEST_F(MainWindow, ChangingCompanySavesThePlaceAndReadsItBackAsALoad)
     const QRect screen = main->screen()->availableGeometry();
     const struct {
         const char *name;
-        QRect place, after;
-    } cases[] = {{"inside the screen", QRect(40, 50, 700, 500), QRect(40, 50, 700, 500)},
+        QRect place;
+        bool kept;
+    } cases[] = {{"inside the screen", QRect(40, 50, 700, 500), true},
                  {"past its edges", QRect(screen.right() - 200, screen.bottom() - 100, 500, 400),
-                  designed}};
+                  false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         main->setGeometry(c.place);
+        const QRect frame = main->frameGeometry();
         windowWithGrids();
         ASSERT_FALSE(subWindows().isEmpty());
         main->unloadAndLoadAgain();
         EXPECT_TRUE(subWindows().isEmpty());
+        EXPECT_TRUE(main->isVisible());
         QSettings s(QStringLiteral("QuennickERP"), QStringLiteral("QuennickERP"));
         EXPECT_EQ(s.value(QStringLiteral("Settings/MainWidth")).toString(),
-                  QString::number(c.place.width() * 15));
-        EXPECT_EQ(main->geometry(), c.after);
+                  QString::number(frame.width() * 15));
+        EXPECT_EQ(main->frameGeometry(), c.kept ? frame : designed);
+        if (c.kept) {
+            EXPECT_EQ(main->geometry(), c.place);
+        }
     }
 }
 
