@@ -27,7 +27,7 @@
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QTabWidget>
-#include <QVBoxLayout>
+#include <QResizeEvent>
 
 namespace navigator {
 
@@ -67,6 +67,17 @@ QList<QIcon> treePictures(const QStyle &style)
     pictures << style.standardIcon(QStyle::SP_FileDialogContentsView);       // 20
     pictures << style.standardIcon(QStyle::SP_FileDialogInfoView);           // 21
     return pictures;
+}
+
+QRect pixels(const QRect &twips)
+{
+    return {twips.x() / shell::TwipsPerPixel, twips.y() / shell::TwipsPerPixel,
+            twips.width() / shell::TwipsPerPixel, twips.height() / shell::TwipsPerPixel};
+}
+
+QRect twips(const QRect &pixels)
+{
+    return {pixels.topLeft() * shell::TwipsPerPixel, pixels.size() * shell::TwipsPerPixel};
 }
 
 NodeTree *tree(const char *name)
@@ -121,27 +132,33 @@ FrmMainMenu::FrmMainMenu(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("FrmMainMenu"));
     setWindowTitle(QStringLiteral("Main Menu"));
     // Until a company is entered (系统—公司资料) the label keeps its designed text.
-    m_company = new QLabel(QStringLiteral("CompanyName"));
+    m_company = new QLabel(QStringLiteral("CompanyName"), this);
     m_company->setObjectName(QStringLiteral("CompanyName"));
-    m_user = new QLabel(QStringLiteral("UserName"));
+    m_user = new QLabel(QStringLiteral("UserName"), this);
     m_user->setObjectName(QStringLiteral("UserName"));
-    m_tabs = new QTabWidget;
+    m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("MainMenuTab"));
     m_modules = tree("ModulesView");
     m_reports = tree("ReportView");
     m_prints = tree("PrintView");
-    m_tabs->addTab(m_modules, QStringLiteral("Modules"));
-    m_tabs->addTab(m_reports, QStringLiteral("Reports"));
-    m_tabs->addTab(m_prints, QStringLiteral("Print"));
+    // Each tree sits on a page of its own, placed by its design within the tab control.
+    for (const auto &[view, caption] : {std::pair{m_modules, "Modules"},
+                                        std::pair{m_reports, "Reports"},
+                                        std::pair{m_prints, "Print"}}) {
+        auto *page = new QWidget;
+        view->setParent(page);
+        page->installEventFilter(this);
+        m_tabs->addTab(page, QString::fromLatin1(caption));
+    }
     const QList<QIcon> pictures = treePictures(*style());
     for (NodeTree *t : {m_modules, m_reports, m_prints})
         t->setImages(pictures);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(m_company);
-    layout->addWidget(m_user);
-    layout->addWidget(m_tabs, 1);
+    // The labels keep their designed place; the tab control and the trees follow the
+    // window's size (arrange).
+    m_company->setGeometry(pixels({0, 0, 4335, 255}));
+    m_user->setGeometry(pixels({0, 360, 4335, 255}));
+    m_tabs->setGeometry(pixels({0, 720, 3515, 7075}));
     setTabOrder(m_tabs, m_modules);
 
     shell::connectTrapped(m_modules, &NodeTree::nodeClick, this,
@@ -166,15 +183,70 @@ FrmMainMenu::FrmMainMenu(QWidget *parent) : QWidget(parent)
     resize(designedSize());
 }
 
-// The designed size: 3615 by 8195 twips, a tree of 3495 by 6615 under the two labels.
+// The designed size of the window, its frame included: 3615 by 8195 twips.
 QSize FrmMainMenu::designedSize()
 {
     return QSize(3615, 8195) / shell::TwipsPerPixel;
 }
 
-QSize FrmMainMenu::sizeHint() const
+// The child window that holds the navigator in the main window takes the designed size when
+// it first shows it.
+void FrmMainMenu::showEvent(QShowEvent *event)
 {
-    return QWidget::sizeHint().expandedTo(designedSize());
+    QWidget::showEvent(event);
+    auto *holder = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (holder && !m_sized) {
+        m_sized = true;
+        holder->resize(designedSize());
+    }
+}
+
+void FrmMainMenu::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+// The pages of the tab control are laid out by it; the trees on them follow.
+bool FrmMainMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize)
+        placeTrees();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The tab control fills the window but for 100 twips at the right and 400 below, measured on
+// the window with its frame; a size that would come out negative is not given and the control
+// keeps the one it has. There is no minimum size.
+void FrmMainMenu::arrange()
+{
+    const QWidget *holder = qobject_cast<QMdiSubWindow *>(parentWidget());
+    const QSize outer = (holder ? holder->size() : size()) * shell::TwipsPerPixel;
+    const QRect tab = twips(m_tabs->geometry());
+    const int width = outer.width() - 100 - tab.left();
+    const int height = outer.height() - tab.top() - 400;
+    m_tabs->resize(pixels({0, 0, width >= 0 ? width : tab.width(),
+                           height >= 0 ? height : tab.height()})
+                       .size());
+    placeTrees();
+}
+
+// The trees stand 360 twips below the tab control's top, the module tree at its left edge and
+// the two others 120 twips in, all 100 twips narrower than the control and 100 short of its
+// foot. Their places are the control's, so each is set on its page where that place falls.
+void FrmMainMenu::placeTrees()
+{
+    const QRect tab = twips(m_tabs->geometry());
+    const int width = tab.width() - 100;
+    const int height = tab.height() - 360 - 100;
+    for (NodeTree *tree : {m_modules, m_reports, m_prints}) {
+        const QRect was = twips(tree->geometry());
+        const int left = tree == m_modules ? 0 : 120;
+        const QPoint page = tree->parentWidget()->mapTo(m_tabs, QPoint());
+        const QRect place = pixels({left, 360, width >= 0 ? width : was.width(),
+                                    height >= 0 ? height : was.height()});
+        tree->setGeometry(place.translated(-page));
+    }
 }
 
 bool FrmMainMenu::openGiven(const std::function<void()> &given)

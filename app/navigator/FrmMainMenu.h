@@ -27,8 +27,8 @@ public:
     // The load, once: the module tree of the logged-in user's rights, the user and the company,
     // after what its opener gives it.
     bool openGiven(const std::function<void()> &given) override;
-    // The child window that holds it in the main window opens at no less than its design.
-    QSize sizeHint() const override;
+    // The window's designed size, its frame included; the child window that holds it in the
+    // main window takes it when it first holds it.
     static QSize designedSize();
 
     qe::widgets::NodeTree &modulesView() const { return *m_modules; }
@@ -48,6 +48,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void BuildModuleTree();
@@ -58,6 +61,8 @@ private:
     void buildGroupTree(qe::widgets::NodeTree &tree, const QString &tab, const QString &entries);
     bool mayOpenEntry(const qe::widgets::NodeTree &tree, QTreeWidgetItem *node) const;
     void changeCompany();
+    void arrange();
+    void placeTrees();
 
     QLabel *m_company = nullptr;
     QLabel *m_user = nullptr;
@@ -66,6 +71,8 @@ private:
     qe::widgets::NodeTree *m_reports = nullptr;
     qe::widgets::NodeTree *m_prints = nullptr;
     bool m_opened = false;
+    // Whether the child window holding the navigator has been given the designed size.
+    bool m_sized = false;
     // The window the last click on a function opened, cleared by every click that opens
     // nothing: the second click of a double-click brings it back in front of the navigator
     // that click activated.

@@ -42,6 +42,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 #include <QUrl>
 
 namespace shell {
@@ -68,46 +69,8 @@ template <class Handler> void onTriggered(QAction *action, MDIMain *main, Handle
     });
 }
 
-// The report menu: each entry opens its print window modeless, as its one shared instance in
-// front, after the user's report right of its code.
-struct ReportEntry {
-    const char *name;
-    const char *caption;
-    const char *window;
-    const char *right;
-};
-const ReportEntry reportEntries[] = {
-    {"mnuRptWItem", "待检明细表", "FrmQueryWItem", "Wrp019"},
-    {"mnuRptWinStock01", "入库单（依入库单号）", "FrmQueryStock1", "Wrp005"},
-    {"mnuRptWinStock02", "入库单（依入库来由）", "FrmQueryStock2", "Wrp006"},
-    {"mnuRptWinStock03", "入库单（依是否验收）", "FrmQueryStock3", "Wrp007"},
-    {"mnuRptQItem01", "检验记录表", "FrmQueryQitem1", "Qrp001"},
-    {"mnuRptQItem02", "检验单（依检验员）", "FrmQueryQitem2", "Qrp002"},
-    {"mnuRptQItem03", "验收单（依物料编号）", "FrmQueryQitem3", "Qrp003"},
-    {"mnuRptQItem04", "验收单（依不良代码）", "FrmQueryQitem4", "Qrp004"},
-    {"mnuRptQCustAdvice", "客诉记录单", "FrmQueryQCustAdvice", "Qrp005"},
-    {"mnuRptMScrap", "生产报废单", "FrmQueryMScrap", "Mrp004"},
-    {"mnuRptMRepair", "返修单", "FrmQueryMRepair", "Mrp005"},
-    {"mnuRptMRebuy", "非批号请购单", "FrmQueryMReqBuy", "Mrp006"},
-    {"mnuRptEBom1", "产品BOM表", "FrmQueryEBom1", "Erp001"},
-    {"mnuRptEBom2", "反查 BOM 表", "FrmQueryEBom2", "Erp002"},
-    {"mnuRptBCustom1", "客户资料（依编号）", "FrmQueryBCustom1", "Brp001"},
-    {"mnuRptBCustom2", "客户资料（依地区）", "FrmQueryBCustom2", "Brp002"},
-    {"mnuRptBSample1", "样品/模具制作通知单", "FrmQueryBSample1", "Brp003"},
-    {"mnuRptBSample2", "样品记录表", "FrmQueryBSample2", "Brp004"},
-    {"mnuRptBCstudy1", "客户满意度（依单号）", "FrmQueryBCstudy1", "Brp014"},
-    {"mnuRptBCstudy2", "客户满意度（依其它）", "FrmQueryBCstudy2", "Brp015"},
-    {"mnuRptCProvider", "供应商资料", "FrmQueryCProvider", "Crp001"},
-    {"mnuRptCPrice", "供应商报价", "FrmQueryCPrice", "Crp002"},
-    {"mnuRptCItemPrice", "物料历史报价明细", "FrmQueryCItemPrice", "Crp003"},
-    {"mnuRptCProPrice", "供应商历史报价明细", "FrmQueryCProPrice", "Crp004"},
-    {"mnuRptCScore", "供应商评估表", "FrmQueryCScore", "Crp008"},
-    {"mnuRptFCustPreMoney", "客户预收款", "FrmQueryFCustPreMoney", "Frp001"},
-    {"mnuRptFShouldReceive1", "客户对帐单", "FrmQueryFShouldReceive1", "Frp003"},
-    {"mnuRptFShouldReceive2", "应收审核状况表", "FrmQueryFShouldReceive2", "Frp004"},
-    {"mnuRptFItemCost", "物料成本", "FrmQueryFItemCost", "Frp007"},
-    {"mnuRptFWareCost", "仓库成本", "FrmQueryFWareCost", "Frp008"},
-};
+// The work area's own background, before a company picture replaces it.
+const QColor builtInBackground(58, 110, 165);
 
 // The program's own windows that stand on their own beside the main window (report previews,
 // pickers, print and grant windows), visible or not; never its menus, tips or the main window.
@@ -176,7 +139,7 @@ MDIMain::MDIMain()
     setWindowTitle(QStringLiteral("QuennickERP 标准版"));
     m_area = new QMdiArea(this);
     m_area->setObjectName(QStringLiteral("mdiArea"));
-    m_area->setBackground(QColor(58, 110, 165));
+    m_area->setBackground(builtInBackground);
     // A window wider or taller than the work area (opened at its designed size beside the
     // navigator) is scrolled to, so its far buttons (离开) stay within reach.
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -246,7 +209,6 @@ void MDIMain::buildMenus()
           {"mnuQueries", "查询管理器", &MDIMain::mnuQueries_Click},
           {"mnuEditGrid", "表格设置", &MDIMain::mnuEditGrid_Click},
           {"mnuCustomization", "定制工具"}}},
-        {"mnuReport", "报表(&R)", {}},
         {"mnuWindow", "窗口(&W)",
          {{"mnuCloseAll", "关闭所有", &MDIMain::mnuCloseAll_Click}, {"mnuWindowBar0", nullptr},
           {"mnuMainMenu", "主菜单", &MDIMain::mnuMainMenu_Click},
@@ -275,16 +237,6 @@ void MDIMain::buildMenus()
         a->setChecked(true);
         // The marks never change: choosing the item does nothing.
         connect(a, &QAction::triggered, a, [a] { a->setChecked(true); });
-    }
-
-    QMenu *reports = findChild<QMenu *>(QStringLiteral("mnuReport"));
-    for (const ReportEntry &entry : reportEntries) {
-        QAction *a = reports->addAction(QString::fromUtf8(entry.caption));
-        a->setObjectName(QString::fromUtf8(entry.name));
-        onTriggered(a, this, [entry] {
-            if (CheckRunRight(QString::fromLatin1(entry.right), ReportKind))
-                WindowRegistry::instance().open(QString::fromLatin1(entry.window), {});
-        });
     }
 
     QMenu *help = m_menus.last();
@@ -481,10 +433,51 @@ void MDIMain::restorePosition()
                          6500 / TwipsPerPixel);
     if (stored.size() == keys.size() && stored[2] > 0 && stored[3] > 0) {
         const QRect kept(stored[0], stored[1], stored[2], stored[3]);
-        setGeometry(screen()->availableGeometry().contains(kept) ? kept : designed);
+        placeFrame(screen()->availableGeometry().contains(kept) ? kept : designed);
         return;
     }
-    setGeometry(designed);
+    placeFrame(designed);
+}
+
+// The stored place is the frame's, title bar and borders included. Until the window is shown
+// its frame is not known, so the window takes the whole place and gives the frame its share
+// once the window manager has put one around it.
+void MDIMain::placeFrame(const QRect &frame)
+{
+    m_frameToFit = frame;
+    move(frame.topLeft());
+    resize(frame.size());
+}
+
+void MDIMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    fitFrame();
+}
+
+// The window manager may frame the window only after it is shown: the place is fitted when
+// the frame is first known (a move follows the framing).
+void MDIMain::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    fitFrame();
+}
+
+void MDIMain::fitFrame()
+{
+    if (m_frameToFit.isNull() || !isVisible())
+        return;
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // Moved or resized meanwhile, or maximised, the window keeps what it has.
+    if (size() != m_frameToFit.size() || isMaximized() || isMinimized()) {
+        m_frameToFit = {};
+        return;
+    }
+    if (frame.isNull())
+        return;
+    const QRect place = std::exchange(m_frameToFit, {});
+    resize(place.size().shrunkBy(frame));
+    move(place.topLeft());
 }
 
 void MDIMain::savePosition()
@@ -493,8 +486,9 @@ void MDIMain::savePosition()
         return;
     QSettings s = positionSettings();
     s.beginGroup(QStringLiteral("Settings"));
-    // The current place, a maximised window's too: the next start opens the window there.
-    const QRect area = geometry();
+    // The current place of the frame, a maximised window's too: the next start opens the
+    // window there.
+    const QRect area = frameGeometry();
     s.setValue(QStringLiteral("MainLeft"), QString::number(area.x() * TwipsPerPixel));
     s.setValue(QStringLiteral("MainTop"), QString::number(area.y() * TwipsPerPixel));
     s.setValue(QStringLiteral("MainWidth"), QString::number(area.width() * TwipsPerPixel));
@@ -689,11 +683,15 @@ void MDIMain::runStockCheck()
 {
     const QString picture = QCoreApplication::applicationDirPath() + QStringLiteral("/quennickerp.gif");
     if (QFileInfo::exists(picture)) {
+        // The old picture goes first, so a file that does not load leaves the plain colour.
+        m_area->setBackground(builtInBackground);
+        QApplication::processEvents();
         const QPixmap background(picture);
-        if (!background.isNull()) {
+        if (!background.isNull())
             m_area->setBackground(background);
-            QApplication::processEvents();
-        }
+        // The work area repaints itself with the new picture; the window is not hidden and
+        // shown again for it, which would take a maximised window back to its normal size.
+        QApplication::processEvents();
     }
     qint16 result = 0;
     try {
@@ -723,8 +721,12 @@ void MDIMain::mnuMainMenu_Click()
     QWidget *navigator = WindowRegistry::instance().window(QStringLiteral("FrmMainMenu"));
     if (!navigator)
         return;
+    // A navigator new to the work area starts in its top left corner; one shown again keeps
+    // the place the user gave it.
+    const bool placed = qobject_cast<QMdiSubWindow *>(navigator->parentWidget()) != nullptr;
     QMdiSubWindow *sub = adopt(navigator);
-    sub->move(0, 0);
+    if (!placed)
+        sub->move(0, 0);
     sub->show();
     navigator->show();
 }
@@ -826,8 +828,11 @@ void MDIMain::mnuSupport_Click()
 {
     const QString address = qe::settings::MyIni::value(QStringLiteral("supportURL"));
     const QUrl url(address);
-    if (!address.isEmpty() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
-        QDesktopServices::openUrl(url);
+    // The program ships no address: a company names its own; until then the item says what it
+    // lacks rather than doing nothing.
+    if (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))
+        return info(QStringLiteral("技术支持的网址尚未设置：请在 my.ini 的 supportURL 中填写（http 或 https 地址）。"));
+    QDesktopServices::openUrl(url);
 }
 
 void MDIMain::mnuLesience_Click()

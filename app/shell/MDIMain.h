@@ -102,6 +102,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void buildMenus();
@@ -111,6 +113,8 @@ private:
     void showClock();
     void restorePosition();
     void savePosition();
+    void placeFrame(const QRect &frame);
+    void fitFrame();
     void runStockCheck();
     void runRepair(const std::function<qint16()> &repair);
     void openFromTools(const QString &rightCode, const QString &className);
@@ -125,6 +129,8 @@ private:
     std::optional<qint64> m_serverAhead;
     QTimer *m_stockTimer = nullptr;
     QList<QMenu *> m_menus;
+    // The stored frame place, kept until the shown window's frame is known.
+    QRect m_frameToFit;
     // The free-standing windows the lock hid, shown again by the unlock.
     QList<QPointer<QWidget>> m_hiddenByLock;
 };

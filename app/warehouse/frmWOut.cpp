@@ -822,17 +822,12 @@ QList<shell::GrossProfitLine> frmWOut::grossProfitLines() const
     const qe::widgets::Grid &g = grid();
     QList<shell::GrossProfitLine> lines;
     for (int row = 1; row <= g.maxRows(); ++row) {
-        // The price, discount and rate are those of the sales-order line the row names by
-        // its order and line number (an order may hold the item on several lines); none
-        // without one.
-        QList<core::clsBOrderi> orderLines;
-        salesrules::clsBusBOrderi().QueryAllRecord(orderLines,
-                                                   frame::numericValue(g.text(row, BaseCode)));
+        // The price, discount and rate are those of the first line, by line number, of the
+        // sales order the row names that holds the row's item; none without one.
         core::clsBOrderi order;
-        const QString line = g.text(row, BaseLine).trimmed();
-        for (const core::clsBOrderi &stored : std::as_const(orderLines))
-            if (stored.No.trimmed() == line)
-                order = stored;
+        order.OrderNo = frame::numericValue(g.text(row, BaseCode));
+        order.ItemNo = g.text(row, ItemNo);
+        salesrules::clsBusBOrderi().QueryByID(order);
         lines.append({g.text(row, ItemNo), g.text(row, ItemName), g.text(row, ItemDesc),
                       order.Price, order.DisPerRow, order.Rate, cell(row, OutQty)});
     }
@@ -843,7 +838,7 @@ std::pair<double, QString> frmWOut::currentCost(int row, const shell::GrossProfi
 {
     suite::clsMrv1 stock;
     stock.ItemNo = line.itemNo.trimmed();
-    stock.PlaceId = placeId(grid().text(row, Place).trimmed());
+    stock.PlaceId = placeId(grid().text(row, Place));
     suiterules::clsBusMrv1().GetStockPrice(stock);
     return {stock.Price, stock.CurrencyID};
 }

@@ -42,6 +42,7 @@
 #include <functional>
 #include <system_error>
 
+using namespace Qt::StringLiterals;
 using qe::test::ShellFixture;
 using qe::widgets::Grid;
 
@@ -81,6 +82,66 @@ TEST_F(MainWindow, ItemsWithoutACommandDoNothing)
         main->findChild<QAction *>(QString::fromLatin1(name))->trigger();
     EXPECT_TRUE(messages.texts().isEmpty());
     EXPECT_TRUE(main->findChild<QAction *>(QStringLiteral("mnuViewToolbar"))->isChecked());
+}
+
+// The menu bar holds its nine menus in their order and nothing else, and the lock hides and
+// shows each of them.
+TEST_F(MainWindow, TheMenuBarHoldsItsNineMenusInOrder)
+{
+    const QStringList expected = {u"mnuFile"_s,    u"mnuEdit"_s,  u"mnuView"_s,
+                                  u"mnuData"_s,    u"mnuGoto"_s,  u"mnuModules"_s,
+                                  u"mnuTools"_s,   u"mnuWindow"_s, u"mnuhelp"_s};
+    const auto shown = [this] {
+        QStringList names;
+        for (QAction *a : main->menuBar()->actions())
+            if (a->isVisible())
+                names << a->objectName();
+        return names;
+    };
+    EXPECT_EQ(shown(), expected);
+    main->LockScreen(false);
+    EXPECT_TRUE(shown().isEmpty());
+    main->LockScreen(true);
+    EXPECT_EQ(shown(), expected);
+}
+
+// 技术支持 without an http or https address in my.ini says what it lacks.
+TEST_F(MainWindow, SupportWithoutAnAddressSaysWhatIsMissing)
+{
+    for (const QString &address : {QString(), u"ftp://example.org"_s, u"quennick"_s}) {
+        SCOPED_TRACE(address.toStdString());
+        const qe::test::MyIniValue kept(u"supportURL"_s, address);
+        messages.clear();
+        main->findChild<QAction *>(u"mnuSupport"_s)->trigger();
+        ASSERT_EQ(messages.texts().size(), 1);
+        EXPECT_TRUE(messages.texts().first().contains(u"supportURL"_s));
+    }
+}
+
+// 主菜单 brings back a navigator closed with its close box where the user had moved it; after
+// close all a new one starts in the top left corner.
+TEST_F(MainWindow, TheNavigatorShownAgainKeepsItsPlace)
+{
+    shell::WindowRegistry &registry = shell::WindowRegistry::instance();
+    const auto holder = [&] {
+        return qobject_cast<QMdiSubWindow *>(
+            registry.openWindow(u"FrmMainMenu"_s)->parentWidget());
+    };
+    QAction *item = main->findChild<QAction *>(u"mnuMainMenu"_s);
+    item->trigger();
+    ASSERT_NE(holder(), nullptr);
+    EXPECT_EQ(holder()->pos(), QPoint(0, 0));
+    holder()->move(30, 40);
+    registry.openWindow(u"FrmMainMenu"_s)->close();
+    ASSERT_FALSE(holder()->isVisible());
+    item->trigger();
+    EXPECT_TRUE(holder()->isVisible());
+    EXPECT_EQ(holder()->pos(), QPoint(30, 40));
+
+    main->findChild<QAction *>(u"mnuCloseAll"_s)->trigger();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    item->trigger();
+    EXPECT_EQ(holder()->pos(), QPoint(0, 0));
 }
 
 // 主菜单 sets no check mark; 消息警报 shows the alerts window normal and in front where it
@@ -126,17 +187,31 @@ TEST_F(MainWindow, TheWindowMenuShowsItsWindowsWhereTheyBelong)
         registry.remove(QString::fromLatin1(name));
 }
 
-// The stored position comes back as it was, run after run, and a minimised window stores none.
+// The stored position is the frame's, title bar and borders included, in twips; it comes back
+// as it was, run after run, and a minimised window stores none.
 TEST_F(MainWindow, ThePositionComesBackAsStoredAndIsKeptWhileMinimised)
 {
     main->setGeometry(40, 50, 700, 500);
+    const QRect frame = main->frameGeometry();
     main->close();
     QSettings s(QStringLiteral("QuennickERP"), QStringLiteral("QuennickERP"));
+    s.beginGroup(QStringLiteral("Settings"));
+    const struct {
+        const char *key;
+        int pixels;
+    } stored[] = {{"MainLeft", frame.x()},
+                  {"MainTop", frame.y()},
+                  {"MainWidth", frame.width()},
+                  {"MainHeight", frame.height()}};
+    for (const auto &[key, pixels] : stored)
+        EXPECT_EQ(s.value(QString::fromLatin1(key)).toString(), QString::number(pixels * 15))
+            << key;
+    s.endGroup();
     const QString width = s.value(QStringLiteral("Settings/MainWidth")).toString();
-    EXPECT_EQ(width, QStringLiteral("10500"));
     for (int run = 1; run <= 3; ++run) {
         main = std::make_unique<shell::MDIMain>();
         main->show();
+        EXPECT_EQ(main->frameGeometry(), frame) << "run " << run;
         EXPECT_EQ(main->geometry(), QRect(40, 50, 700, 500)) << "run " << run;
         main->close();
     }
@@ -152,8 +227,8 @@ TEST_F(MainWindow, ThePositionComesBackAsStoredAndIsKeptWhileMinimised)
 }
 
 // Without a stored place (the first start), or with one kept on a larger screen or past this
-// screen's edge, the window opens at its designed place: 1000 twips from the left and the top,
-// 6500 wide and high.
+// screen's edge, the window opens at its designed place: its frame 1000 twips from the left and
+// the top, 6500 wide and high.
 TEST_F(MainWindow, WithoutAPlaceInsideTheScreenTheWindowOpensAtItsDesignedPlace)
 {
     const QRect designed(1000 / 15, 1000 / 15, 6500 / 15, 6500 / 15);
@@ -162,7 +237,7 @@ TEST_F(MainWindow, WithoutAPlaceInsideTheScreenTheWindowOpensAtItsDesignedPlace)
         .remove(QStringLiteral("Settings"));
     main = std::make_unique<shell::MDIMain>();
     main->show();
-    EXPECT_EQ(main->geometry(), designed) << "first start";
+    EXPECT_EQ(main->frameGeometry(), designed) << "first start";
     const QRect screen = main->screen()->availableGeometry();
     const struct {
         const char *name;
@@ -178,7 +253,7 @@ TEST_F(MainWindow, WithoutAPlaceInsideTheScreenTheWindowOpensAtItsDesignedPlace)
         main->close();
         main = std::make_unique<shell::MDIMain>();
         main->show();
-        EXPECT_EQ(main->geometry(), designed);
+        EXPECT_EQ(main->frameGeometry(), designed);
     }
 }
 
@@ -188,7 +263,7 @@ TEST_F(MainWindow, AMaximisedWindowStoresItsCurrentPlaceOnly)
 {
     main->setGeometry(40, 50, 700, 500);
     main->showMaximized();
-    const QRect maximised = main->geometry();
+    const QRect maximised = main->frameGeometry();
     main->close();
     QSettings s(QStringLiteral("QuennickERP"), QStringLiteral("QuennickERP"));
     s.beginGroup(QStringLiteral("Settings"));
@@ -198,7 +273,7 @@ TEST_F(MainWindow, AMaximisedWindowStoresItsCurrentPlaceOnly)
     main = std::make_unique<shell::MDIMain>();
     main->show();
     EXPECT_FALSE(main->isMaximized());
-    EXPECT_EQ(main->geometry(), maximised);
+    EXPECT_EQ(main->frameGeometry(), maximised);
 }
 
 // 窗口→关闭所有 leaves no child window in the work area, not even one whose window is gone.

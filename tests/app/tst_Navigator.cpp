@@ -377,8 +377,49 @@ TEST_F(Navigator, OpensAtItsDesignedSizeAndKeepsTheLabelsTextUntilACompanyIsEnte
 {
     navigator::FrmMainMenu &nav = open();
     EXPECT_EQ(nav.companyName(), QStringLiteral("CompanyName"));
-    EXPECT_GE(nav.width(), navigator::FrmMainMenu::designedSize().width());
-    EXPECT_GE(nav.height(), navigator::FrmMainMenu::designedSize().height());
+    EXPECT_EQ(nav.parentWidget()->size(), QSize(241, 546));
+}
+
+// The window with its frame is 3615 by 8195 twips as designed (15 twips to a pixel); the labels
+// stay at their place and the tab control fills the window but for 100 twips at the right and
+// 400 below. The trees stand 360 twips below the control's top (the module tree at its left,
+// the others 120 in), 100 narrower than it and 100 short of its foot. A size that would come
+// out negative is not given: the control keeps the one it had.
+TEST_F(Navigator, ItsControlsFollowTheWindowsSizeAsDesigned)
+{
+    navigator::FrmMainMenu &nav = open();
+    QWidget *holder = nav.parentWidget();
+    const auto placeOf = [&nav](const char *name) {
+        const auto *control = nav.findChild<QWidget *>(QString::fromLatin1(name));
+        const auto *tab = nav.findChild<QTabWidget *>(QStringLiteral("MainMenuTab"));
+        const QPoint at = control->parentWidget() == &nav
+                              ? control->pos()
+                              : control->parentWidget()->mapTo(tab, control->pos());
+        return QRect(at, control->size());
+    };
+    const struct {
+        const char *what;
+        QSize window;
+        QRect tab, modules, others;
+    } cases[] = {
+        {"designed", QSize(241, 546), {0, 48, 234, 471}, {0, 24, 227, 440}, {8, 24, 227, 440}},
+        {"wider and lower", QSize(400, 300), {0, 48, 393, 225}, {0, 24, 386, 194},
+         {8, 24, 386, 194}},
+        {"too low for the tab control", QSize(100, 60), {0, 48, 93, 225}, {0, 24, 86, 194},
+         {8, 24, 86, 194}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (holder->size() != c.window)
+            holder->resize(c.window);
+        ASSERT_EQ(holder->size(), c.window);
+        EXPECT_EQ(placeOf("CompanyName"), QRect(0, 0, 289, 17));
+        EXPECT_EQ(placeOf("UserName"), QRect(0, 24, 289, 17));
+        EXPECT_EQ(placeOf("MainMenuTab"), c.tab);
+        EXPECT_EQ(placeOf("ModulesView"), c.modules);
+        EXPECT_EQ(placeOf("ReportView"), c.others);
+        EXPECT_EQ(placeOf("PrintView"), c.others);
+    }
 }
 
 // Every load sizes the navigator anew: a size the user left it at is not carried to the next

@@ -1091,16 +1091,21 @@ TEST_F(ShippingWindow, TheGrossProfitSellsAtTheOrderLinePriceAndCostsAtTheLinesP
     click(Command::Update);
     ASSERT_TRUE(window->isEditing());
     EXPECT_EQ(rows(), QStringList{QStringLiteral("A1|RMB|6|18|4")}) << "the cost now";
-    // An order holding the item on two lines: the row sells at the line it names.
+    // An order holding the item on two lines: the row sells at the first of them by line
+    // number, whichever line it names.
     execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ProdNo, F_ItemNo, "
                            "F_Currency, F_Price, F_OrdQty, F_BKQty, F_DisPerRow, F_Rate) values "
                            "(9, '2', 300, 'A1', 'RMB', 30, 1, 0, 10, 2)"));
-    const std::pair<const char *, const char *> named[] = {{"2", "A1|RMB|6|54|4"},
-                                                           {"1", "A1|RMB|6|18|4"}};
-    for (const auto &[line, shown] : named) {
+    for (const char *line : {"2", "1", ""}) {
         window->grid().setText(1, frmWOut::BaseLine, QString::fromLatin1(line));
-        EXPECT_EQ(rows(), QStringList{QString::fromLatin1(shown)}) << line;
+        EXPECT_EQ(rows(), QStringList{QStringLiteral("A1|RMB|6|18|4")}) << line;
     }
+    // The place is looked up by the name as the cell holds it: with a blank before it, no
+    // place has that name and the line costs nothing.
+    const QString place = window->grid().text(1, frmWOut::Place);
+    window->grid().setText(1, frmWOut::Place, u' ' + place);
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("A1||0|18|4")});
+    window->grid().setText(1, frmWOut::Place, place);
     // A line of no sales-order line sells at nothing.
     window->grid().setText(1, frmWOut::BaseCode, QStringLiteral("77"));
     EXPECT_EQ(rows(), QStringList{QStringLiteral("A1|RMB|6|0|4")});
