@@ -216,6 +216,45 @@ TEST_F(UnitWindow, CellChecksKeepOneStandardAndUniqueNamesPerGroup)
     }
 }
 
+// Leaving the grid from a flag cell checks it in every mode: a unit flagged where another
+// unit of its group already carries the flag (two standards stored by another workstation)
+// has its flag set back to 0 with the message; an unflagged unit has nothing to set back.
+TEST_F(UnitWindow, LeavingAFlagCellChecksItInEveryMode)
+{
+    seed();
+    qe::test::execute(QStringLiteral("insert into T_SUnit values ('BOX', '箱', 'bx', '数量', 1, 1)"));
+    const struct {
+        Command mode; // Command::Null: viewing
+        const char *unit;
+        bool told;
+    } cases[] = {
+        {Command::Null, "BOX", true},  {Command::Null, "KG", false},
+        {Command::Update, "PCS", true}, {Command::Update, "DZ", false},
+        {Command::Update, "M", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.unit);
+        if (window)
+            close();
+        open();
+        if (c.mode != Command::Null)
+            click(c.mode);
+        const int row = rowOf(c.unit);
+        ASSERT_GT(row, 0);
+        const QString flag = grid().text(row, Standard);
+        grid().setActiveCell(row, Standard);
+        window->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window->window()));
+        grid().setFocus();
+        messages.clear();
+        window->findChild<QPushButton *>(QStringLiteral("Command1"))->setFocus();
+        EXPECT_EQ(messages.texts(),
+                  c.told ? QStringList{QStringLiteral("本组别中已经存在基准单位，不能重复")}
+                         : QStringList{});
+        EXPECT_EQ(grid().text(row, Standard), c.told ? QStringLiteral("0") : flag);
+    }
+}
+
 // A group typed after the name checks the pair as the name does: a name its new group already
 // has is emptied.
 TEST_F(UnitWindow, AGroupTypedAfterTheNameChecksThePair)
