@@ -69,16 +69,27 @@ void FieldBindings::limitToTable(const QString &table, const qe::RecordType *typ
 
 void FieldBindings::show(const qe::Record &record)
 {
+    showOf(record, nullptr);
+}
+
+void FieldBindings::show(const qe::Record &record, const QStringList &properties)
+{
+    showOf(record, &properties);
+}
+
+void FieldBindings::showOf(const qe::Record &record, const QStringList *only)
+{
     const qe::RecordType &type = record.recordType();
     show([&](const QString &property) {
         return type.property(property) ? qe::getProperty(record, property) : QVariant();
-    });
+    }, only);
 }
 
-void FieldBindings::show(const std::function<QVariant(const QString &)> &value)
+void FieldBindings::show(const std::function<QVariant(const QString &)> &value,
+                         const QStringList *only)
 {
     for (const FieldBinding &f : m_fields) {
-        if (f.property.isEmpty())
+        if (f.property.isEmpty() || (only && !only->contains(f.property)))
             continue;
         const QVariant v = value(f.property);
         const QString shown = f.words ? f.words->wordOf(v.toString()) : shownValue(f, v);

@@ -27,7 +27,11 @@ public:
 
     // Shows a record, or values by property name (a row of a window's own statement).
     void show(const qe::Record &record);
-    void show(const std::function<QVariant(const QString &property)> &value);
+    // Shows only the fields of these properties, in the fields' declared order: for a display
+    // that runs in steps of its own.
+    void show(const qe::Record &record, const QStringList &properties);
+    void show(const std::function<QVariant(const QString &property)> &value,
+              const QStringList *only = nullptr);
     void read(qe::Record &record) const;
     // The fields' texts by property, as the bindings read them.
     QVariantMap values() const;
@@ -37,6 +41,8 @@ public:
     bool check(Check::When time);
 
 private:
+    // Shows a record in every field, or only in the fields of the properties given.
+    void showOf(const qe::Record &record, const QStringList *only);
     // The field's text as its binding reads it, and the value that gives (a word's code).
     QString shownText(const FieldBinding &field) const;
     QString text(const FieldBinding &field) const;

@@ -88,6 +88,9 @@ Check required(const QString &message)
 const QStringList AccountFields = {u"txtYusAcct"_s,    u"txtYinsAcct"_s, u"txtOthAcct"_s,
                                    u"txtZyywsrAcct"_s, u"txtXscbAcct"_s, u"txtKcspAcct"_s};
 // The statistics, shown and written back but never typed.
+// Their properties, as a customer shows them.
+const QStringList AccountProperties = {u"YusAcct"_s,    u"YinsAcct"_s, u"OthAcct"_s,
+                                       u"ZyywsrAcct"_s, u"XscbAcct"_s, u"KcspAcct"_s};
 const QStringList StatisticsFields = {u"txtAccountBlance"_s, u"txtDeliveries"_s, u"txtOrders"_s,
                                       u"txtOpports"_s};
 
@@ -400,13 +403,8 @@ bool frmBCustom::eventFilter(QObject *watched, QEvent *event)
 
 void frmBCustom::rightsStep()
 {
-    // Add, Modify, Delete and Query from the rights row; Print too.
-    ApplyToolbarRightsWithQuery(bar());
-    const core::clsSRight right = readRightsRow();
-    if (right.ModuleID.isEmpty())
-        bar().setRight(Command::Print, u"0"_s);
-    else if (right.PrintRight == 0 || right.PrintRight == 1)
-        bar().setRight(Command::Print, QString::number(right.PrintRight));
+    // Add, Modify, Delete, Query and Print from the rights row.
+    ApplyToolbarRightsWithPrint(bar(), true);
 }
 
 bool frmBCustom::showsRecord() const
@@ -449,39 +447,65 @@ void frmBCustom::showCustomer()
     QList<core::clsBCustom> customers;
     salesrules::clsBusBCustom().QueryAll(customers, shell::Session::current().userId);
     const QString number = trimmed(node->text(0));
-    for (const core::clsBCustom &customer : std::as_const(customers)) {
-        if (trimmed(customer.CustNo) != number)
-            continue;
-        fields().show(customer);
-        // The list set on the customer's term takes that term as a pick does; the stored
-        // months and days below stand over its own.
-        paymentTermChosen();
-        field<QLineEdit>(u"txtCustNo"_s).setText(node->text(0));
-        showSalesman(trimmed(customer.SalerID));
-        // The stored months and days, whatever the payment term's own are.
-        frame::setFieldText(field<QLineEdit>(u"txtPayMonth"_s), QString::number(customer.PayMonth));
-        frame::setFieldText(field<QLineEdit>(u"txtPayDay"_s), QString::number(customer.PayDay));
-        dtpCreateDate->setText(frame::dateTimeText(customer.CreateDate));
-        dtpEditDate->setText(frame::dateTimeText(customer.EditDate));
-        // A stored status none of the three options stands for leaves them as they were.
-        if (customer.Status >= 0)
-            setStatus(customer.Status);
-        if (trimmed(customer.Packpage).isEmpty())
-            field<QComboBox>(u"cbopack"_s).setCurrentIndex(-1);
-        showTerritory(number, customer.CityName);
-    }
+    for (const core::clsBCustom &customer : std::as_const(customers))
+        if (trimmed(customer.CustNo) == number)
+            showCustomer(customer, node->text(0));
 }
 
-void frmBCustom::showSalesman(const QString &salerId)
+void frmBCustom::showCustomer(const core::clsBCustom &customer, const QString &nodeText)
 {
+    // Step by step: a step that fails leaves its fields as they were and the next one runs.
+    const auto step = [](const std::function<void()> &work) {
+        trapped(work, ErrorBox::ignoring());
+    };
+    const auto shown = [&](const QStringList &properties) {
+        step([&] { fields().show(customer, properties); });
+    };
+    step([&] { field<QLineEdit>(u"txtCustNo"_s).setText(nodeText); });
+    shown({u"CustName"_s, u"CustFullName"_s, u"EnglishName"_s, u"Corp"_s, u"Linkman_1st"_s});
     // The salesman as stored now, by his number and name: one removed or renamed since the
-    // list was filled shows none, so the save asks for a salesman again.
+    // list was filled shows none, so the save asks for a salesman again. A lookup that fails
+    // leaves the rest of the fields on the customer shown before.
     QList<core::clsBSaler> salesman;
-    salesrules::clsBusBSaler().QuerySalerName(salesman, salerId);
+    salesrules::clsBusBSaler().QuerySalerName(salesman, trimmed(customer.SalerID));
     if (salesman.isEmpty())
         return;
-    auto &list = field<QComboBox>(u"cboSalerID"_s);
-    list.setCurrentIndex(listed(list, trimmed(salesman.first().Saler_1st)));
+    step([&] {
+        auto &list = field<QComboBox>(u"cboSalerID"_s);
+        list.setCurrentIndex(listed(list, trimmed(salesman.first().Saler_1st)));
+    });
+    shown({u"Comb"_s, u"Fax"_s, u"Tel"_s, u"Zip"_s, u"Address"_s, u"Bank"_s, u"BankID1"_s,
+           u"BankID2"_s, u"Stand"_s});
+    // The list set on the customer's term takes that term as a pick does; the stored months
+    // and days after it stand over its own.
+    step([&] {
+        fields().show(customer, {u"PayMode"_s});
+        paymentTermChosen();
+    });
+    shown({u"PayMonth"_s, u"PayDay"_s, u"Email"_s, u"Www"_s, u"GoodsAddr1"_s, u"GoodsAddr2"_s,
+           u"GoodsAddr3"_s});
+    step([&] {
+        dtpCreateDate->setText(frame::dateTimeText(customer.CreateDate));
+        dtpEditDate->setText(frame::dateTimeText(customer.EditDate));
+        fields().show(customer, {u"Descr"_s});
+    });
+    // A stored status none of the three options stands for leaves them as they were.
+    step([&] {
+        if (customer.Status >= 0)
+            setStatus(customer.Status);
+    });
+    shown({u"GroupCode"_s, u"CurrencyID"_s, u"ProjectCode"_s, u"Technology"_s, u"Priority"_s});
+    step([&] {
+        if (trimmed(customer.Packpage).isEmpty())
+            field<QComboBox>(u"cbopack"_s).setCurrentIndex(-1);
+        else
+            fields().show(customer, {u"Packpage"_s});
+        fields().show(customer, {u"SendMode"_s, u"PriceList"_s});
+    });
+    shown({u"CreditLimit"_s, u"VatGroupCode"_s, u"AccountBlance"_s, u"Deliveries"_s,
+           u"Orders"_s, u"Opports"_s});
+    shown(AccountProperties);
+    step([&] { showTerritory(trimmed(nodeText), customer.CityName); });
 }
 
 void frmBCustom::showTerritory(const QString &custNo, const QString &cityName)

@@ -46,7 +46,8 @@ protected:
 private:
     void FillCustomerTree();
     void showCustomer();
-    void showSalesman(const QString &salerId);
+    // Shows the customer read for the selected node, whose text the number field takes.
+    void showCustomer(const core::clsBCustom &customer, const QString &nodeText);
     void showTerritory(const QString &custNo, const QString &cityName);
     // The entry checks, then the record filled from the fields; false after a message.
     bool CheckAndFill(core::clsBCustom &customer);

@@ -42,6 +42,8 @@ frame::MasterGridDeclaration salesmen()
             frame::EnterWritesRow{.keyMissing = u"编号不能为空，请填写完整才可以输入下一行记录"_s,
                                   .nameMissing = u"名称不能为空，请填写完整才可以输入下一行记录"_s,
                                   .whileModifying = false},
+        // The row an add opened and a delete then asked about goes, whatever the answer.
+        .deleteDropsLoneRowWithoutKey = true,
         // Coming back to the window in the middle of an edit turns Add, Modify and Delete on
         // as the rights allow.
         .editCommandsOnActivation = true,
@@ -67,14 +69,6 @@ void frmBSaler::SaveClick()
 {
     columns().lockKeys(false);
     MasterGridWindow::SaveClick();
-}
-
-// A delete ends any edit an activation let it into first, whatever it then refuses; a
-// salesman whom a customer names stays (the reference check of every setup grid).
-void frmBSaler::DeleteClick()
-{
-    setMode(frame::WindowMode::Viewing);
-    MasterGridWindow::DeleteClick();
 }
 
 } // namespace salesapp

@@ -13,7 +13,6 @@ public:
     explicit frmBSaler(QWidget *parent = nullptr);
 
     void SaveClick() override;
-    void DeleteClick() override;
 };
 
 } // namespace salesapp

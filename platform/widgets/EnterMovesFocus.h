@@ -11,8 +11,9 @@ class QWidget;
 namespace qe::widgets {
 
 // For the data-entry fields that move on with Enter: in a watched control the Enter key is
-// taken as a Tab key, so the focus goes to the next control in tab order. Other keys pass on
-// untouched.
+// taken as a Tab key, so the focus goes to the next control in tab order. A box of several
+// lines keeps the Enter too: its line break is typed before the focus moves. Other keys pass
+// on untouched.
 class EnterMovesFocus : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +31,8 @@ private:
     using QObject::QObject;
 
     QHash<QObject *, std::function<void()>> m_steps;
+    // While an Enter is handed on to the box of several lines it was typed in.
+    bool m_passing = false;
 };
 
 } // namespace qe::widgets

@@ -433,10 +433,12 @@ TEST_F(SalesPrints, CustomersPrintByRegionAndAPickedCountryListsItsProvinces)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
-// A pick empties the city box also of a text typed there, so no stale city filters the
-// report of the new country or province.
-TEST_F(SalesPrints, APickedCountryOrProvinceEmptiesATypedCity)
+// A pick empties the boxes below it also of a text typed there, so no stale province or city
+// filters the report of the new country or province.
+TEST_F(SalesPrints, APickedCountryOrProvinceEmptiesWhatWasTypedBelowIt)
 {
+    qe::test::execute(
+        u"insert into T_SCountry (F_CountryID, F_CountryName) values ('JP', '日本')"_s);
     frame::PrintParameterWindow &w = open<salesapp::FrmQueryBCustom2>();
     auto *country = static_cast<QComboBox *>(w.criterion(u"txtCountry"_s));
     auto *province = static_cast<QComboBox *>(w.criterion(u"txtProvince"_s));
@@ -447,26 +449,49 @@ TEST_F(SalesPrints, APickedCountryOrProvinceEmptiesATypedCity)
     };
     struct Case {
         const char *what;
+        QComboBox *typedInto;
         std::function<void()> steps;
+        int cities; // the city box's entries after the pick
+        QString provinceShown = {};
     };
     const Case cases[] = {
-        {"a country picked after a city was typed", [&] { pick(country, u"中国"_s); }},
-        {"a province without cities picked after a city was typed",
+        {"a country without provinces picked after a province was typed", province,
+         [&] { pick(country, u"日本"_s); }, 0},
+        {"a country picked after a province was typed", province,
+         [&] { pick(country, u"中国"_s); }, 0},
+        {"a country picked after a city was typed", city, [&] { pick(country, u"中国"_s); }, 0},
+        {"a province without cities picked after a city was typed", city,
          [&] {
              pick(country, u"美国"_s);
              city->setEditText(u"深圳"_s);
              pick(province, u"加州"_s);
-         }},
+         },
+         0, u"加州"_s},
+        {"a province picked after a city was typed", city,
+         [&] {
+             pick(country, u"中国"_s);
+             city->setEditText(u"广州"_s);
+             pick(province, u"广东"_s);
+         },
+         1, u"广东"_s},
     };
     for (const Case &c : cases) {
         country->setEditText({});
         province->setEditText({});
-        city->setEditText(u"深圳"_s);
+        city->setEditText({});
+        c.typedInto->setEditText(c.typedInto == city ? u"广州"_s : u"加州"_s);
         c.steps();
+        EXPECT_EQ(province->currentText(), c.provinceShown) << c.what;
         EXPECT_EQ(city->currentText(), QString()) << c.what;
-        EXPECT_EQ(city->count(), 0) << c.what;
+        EXPECT_EQ(city->count(), c.cities) << c.what;
     }
+    pick(country, u"中国"_s);
+    province->setEditText(u"加州"_s);
+    pick(country, u"中国"_s);
+    const QString china = printedText();
+    EXPECT_TRUE(china.contains(u"中国广东深圳C10海天"_s)) << qPrintable(china);
     EXPECT_TRUE(messages.messages().isEmpty());
+    qe::test::execute(u"delete from T_SCountry where F_CountryID = 'JP'"_s);
 }
 
 // A name typed into a list is no pick, whether Enter ends it or the box is left, and whether

@@ -301,6 +301,52 @@ TEST_F(CustomerWindow, AVanishedTermPickedAfterAShownCustomerGivesThatCustomersT
               QStringLiteral("1|15"));
 }
 
+// A customer shows step by step: a salesman lookup that fails leaves every field after the
+// contact on the customer shown before; stored days below zero say so once.
+TEST_F(CustomerWindow, AFailedSalesmanLookupLeavesTheFieldsBelowTheContactAsTheyWere)
+{
+    qe::test::execute(QStringLiteral(
+        "insert into T_BCustom (F_CustNo, F_CustName, F_Linkman_1st, F_Tel, F_CurrencyID, "
+        "F_SalerID, F_PayMode, F_PayMonth, F_PayDay, F_VatgroupCode, F_PriceList) values "
+        "('C1', '甲', '张一', '111', 'RMB', 'S01', 'P30', 3, 7, 'O13', 'PL1'), "
+        "('C2', '乙', '李二', '222', '', 'S01', '', 4, 9, '', ''), "
+        "('C3', '丙', '王三', '333', 'RMB', 'S01', 'P30', 0, -1, 'O13', 'PL1')"));
+    const struct {
+        const char *number;
+        bool salesmenUnreadable;
+        const char *shown; // name|contact|telephone|currency|days
+        int negativeDays;  // times the days' message is said
+    } cases[] = {{"C2", true, "乙|李二|111|RMB-人民币|7", 0},
+                 {"C2", false, "乙|李二|222||9", 0},
+                 {"C3", false, "丙|王三|333|RMB-人民币|", 1}};
+    open();
+    const auto show = [&](const QString &number) {
+        for (int n = 2; n <= window->tree().nodeCount(); ++n)
+            if (window->tree().node(n)->text(0) == number)
+                window->tree().selectNode(window->tree().node(n));
+        window->TreeviewClick();
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        show(QStringLiteral("C1"));
+        messages.clear();
+        if (c.salesmenUnreadable)
+            qe::test::execute(QStringLiteral("rename table T_BSaler to T_BSalerAway"));
+        show(QString::fromLatin1(c.number));
+        if (c.salesmenUnreadable)
+            qe::test::execute(QStringLiteral("rename table T_BSalerAway to T_BSaler"));
+        EXPECT_EQ(QStringList({field("txtCustName").text(), field("txtLinkman_1st").text(),
+                               field("txtTel").text(), field<QComboBox>("cboCurrency").currentText(),
+                               field("txtPayDay").text()})
+                      .join(u'|'),
+                  QString::fromUtf8(c.shown));
+        EXPECT_EQ(messages.texts().count(QStringLiteral("天数不能小于零，请重新输入！")),
+                  c.negativeDays);
+        EXPECT_EQ(messages.texts().size() - c.negativeDays, c.salesmenUnreadable ? 1 : 0)
+            << messages.texts().join(u' ').toStdString();
+    }
+}
+
 // A customer another workstation deleted while it was modified here is not stored again: the
 // save says so and the entry stays as typed, still modifying.
 TEST_F(CustomerWindow, AModifyOfACustomerDeletedMeanwhileSaysSoAndKeepsTheEntry)

@@ -113,6 +113,45 @@ TEST_F(SalesmanWindow, ARefusedDeleteEndsTheEditAnActivationLetItInto)
     }
 }
 
+// A delete pressed while adding (an activation turned it on) leaves the edit as it stood: the
+// grid, Save and Cancel. The lone row an add opened without a number goes whatever the answer;
+// one below other salesmen stays.
+TEST_F(SalesmanWindow, ADeleteDuringAnAddKeepsTheEditAndDropsTheLoneEmptyRow)
+{
+    const struct {
+        const char *stored;
+        qe::ui::Answer answer;
+        int rows;
+    } cases[] = {{"", qe::ui::Answer::Cancel, 0},
+                 {"", qe::ui::Answer::Ok, 0},
+                 {"('S01', '王丽')", qe::ui::Answer::Cancel, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        qe::test::execute(QStringLiteral("delete from T_BSaler"));
+        if (*c.stored)
+            qe::test::execute(
+                QStringLiteral("insert into T_BSaler (F_SalerID, F_Saler_1st) values %1")
+                    .arg(QString::fromUtf8(c.stored)));
+        open();
+        auto &g = window->grid();
+        click(Command::Add);
+        // Coming back to the window turns Delete on while the add goes on.
+        Q_EMIT qobject_cast<QMdiSubWindow *>(window->parentWidget())->aboutToActivate();
+        const auto editing = g.operationMode();
+        g.setActiveCell(g.maxRows(), 1);
+        messages.clear();
+        messages.answerNext(c.answer);
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确实需要删除的记录吗？")});
+        EXPECT_EQ(g.maxRows(), c.rows);
+        EXPECT_EQ(g.operationMode(), editing);
+        EXPECT_TRUE(window->bar().button(Command::Save)->isEnabled());
+        EXPECT_TRUE(window->bar().button(Command::Null)->isEnabled());
+        EXPECT_EQ(salesmen(), *c.stored ? QStringLiteral("S01:王丽") : QString());
+        close();
+    }
+}
+
 // Save stores no salesman without a number and a name; the window stays in adding mode.
 TEST_F(SalesmanWindow, SaveRefusesASalesmanWithoutNumberOrName)
 {

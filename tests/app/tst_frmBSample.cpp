@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -236,6 +237,14 @@ TEST_F(SampleWindow, EnterMovesToTheNextField)
     option->setFocus();
     QTest::keyClick(option, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), next);
+    // The remark of several lines keeps the line break Enter types, and no tab, as it moves on.
+    auto &remark = window->field<QPlainTextEdit>(QStringLiteral("txtRemark"));
+    remark.setPlainText(QStringLiteral("甲"));
+    remark.setFocus();
+    remark.moveCursor(QTextCursor::End);
+    QTest::keyClick(&remark, Qt::Key_Return);
+    EXPECT_EQ(remark.toPlainText(), QStringLiteral("甲\n"));
+    EXPECT_NE(QApplication::focusWidget(), &remark);
 }
 
 // Leaving the customer box checks its number in every mode: one that names no customer is
