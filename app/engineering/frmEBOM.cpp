@@ -287,16 +287,20 @@ void frmEBOM::buildLayout()
     m_fields = new frame::FieldBindings(*m_header, fields, [this] { return m_mode; });
     static_cast<QGridLayout *>(m_header->layout())->addWidget(lblCustName, 5, 5);
     // The whole name or specification while the pointer rests on its box: the name's tip left
-    // of the window's middle, the specification's right of it, both a sixth down the window.
+    // of the window's middle, the specification's right of it, both a sixth down the window;
+    // only the specification's tip comes in front of the controls it covers.
     auto *txtTip = new QLineEdit(this);
     txtTip->setObjectName(u"txtTip"_s);
     auto *tip = new frame::HoverTip(*txtTip);
     tip->watch(*m_header->findChild<QLineEdit *>(u"txtProName"_s), [this](const QLineEdit &box) {
         return QPoint(width() / 2 - box.width(), height() / 6 + box.height());
     });
-    tip->watch(*m_header->findChild<QLineEdit *>(u"txtProDesc"_s), [this](const QLineEdit &box) {
-        return QPoint(width() / 2 + box.width() / 4, height() / 6 + box.height());
-    });
+    tip->watch(
+        *m_header->findChild<QLineEdit *>(u"txtProDesc"_s),
+        [this](const QLineEdit &box) {
+            return QPoint(width() / 2 + box.width() / 4, height() / 6 + box.height());
+        },
+        frame::HoverTip::Order::Raised);
 
     auto *frame1 = new QGroupBox(u"材料清单："_s, this);
     frame1->setObjectName(u"Frame1"_s);

@@ -162,6 +162,13 @@ public:
     // A double-click on the header of the grid while it has no rows opens the header editor
     // (for a user with its right).
     static void editsHeaderOnDoubleClick(qe::widgets::Grid &grid);
+    // What a save or delete finds changed on the stored document or list when it looks under
+    // its lock: the lines rewritten since they were shown, the document deleted, the line
+    // chosen for a delete gone or moved, or the record a modify rewrites deleted. Such a save
+    // or delete writes nothing and, once its transaction has ended, tells the clerk so in these
+    // words.
+    enum class ChangedMeanwhile { Lines, Deleted, LineGone, RecordGone };
+    static QString changedMeanwhileText(ChangedMeanwhile what);
     // Runs the window's activation (Form_Activate) in the trap, as its becoming the active
     // window does: for a window shown again in front that stayed the active one while hidden.
     void activate();
@@ -243,14 +250,6 @@ protected:
 
     // A message of the window's rules: information icon, OK, the program's title.
     static void say(const QString &text);
-
-    // What a save or delete finds changed on the stored document or list when it looks under
-    // its lock: the lines rewritten since they were shown, the document deleted, the line
-    // chosen for a delete gone or moved, or the record a modify rewrites deleted. Such a save
-    // or delete writes nothing and, once its transaction has ended, tells the clerk so in these
-    // words.
-    enum class ChangedMeanwhile { Lines, Deleted, LineGone, RecordGone };
-    static QString changedMeanwhileText(ChangedMeanwhile what);
 
     // The opener as the class the window reads, else the open window of that class name: opened
     // from the navigator, the window reads the one the user has open.

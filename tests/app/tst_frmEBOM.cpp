@@ -17,6 +17,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -906,8 +907,9 @@ TEST_F(BillOfMaterials, TheProductNameAndSpecificationShowWholeUnderThePointer)
     for (const Case &c : cases) {
         auto *box = window->findChild<QLineEdit *>(QString::fromLatin1(c.box));
         box->setText(QString::fromUtf8(c.text));
-        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-        QApplication::sendEvent(box, &enter);
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), box->mapToGlobal(QPointF(2, 2)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &move);
         EXPECT_TRUE(tip->isVisible()) << c.box;
         EXPECT_EQ(tip->text(), QString::fromUtf8(c.text));
         EXPECT_EQ(tip->pos(), QPoint(window->width() / 2 + c.left * box->width() / 4,
