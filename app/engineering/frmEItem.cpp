@@ -153,7 +153,8 @@ frame::FormDeclaration item()
                    .loadsGridLayouts = true,
                    .centred = true,
                    .designSize = {15000, 9000},
-                   .otherRightFlags = frame::OtherRightFlags::NoRight},
+                   .otherRightFlags = frame::OtherRightFlags::NoRight,
+                   .rightsCode = u"Eap002"_s},
         .toolbarName = u"tlbToolBar"_s,
         .fields =
             {text(u"txtItemNo"_s, u"ItemNo"_s, u"物料编号"_s, 0, 0),

@@ -140,6 +140,30 @@ TEST_F(ItemMaster, AnEmptyTableShowsTheTypesAndOffersOnlyAddAndQuery)
         EXPECT_NE(label->text(), QStringLiteral("附件号")) << "the attachment number has no label";
 }
 
+// The toolbar follows the user's rights row for the window's own code Eap002, whatever the
+// function catalogue holds.
+TEST_F(ItemMaster, TheRightsAreThoseOfTheWindowsOwnCodeWhateverTheCatalogue)
+{
+    const struct {
+        const char *name;
+        const char *change;
+        const char *usable;
+    } cases[] = {
+        {"a catalogue without the window", "delete from T_SModule where F_Forms = 'frmEItem'",
+         "AQ"},
+        {"an empty catalogue", "delete from T_SModule", "AQ"},
+        {"no rights row for the code",
+         "delete from T_SRight where F_ModuleID = 'Eap002' and F_UserID = 'admin'", ""},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::execute(QString::fromUtf8(c.change));
+        window->TreeviewClick();
+        EXPECT_EQ(usable(), QString::fromLatin1(c.usable));
+    }
+}
+
 // The first item node is shown from the fourth item number on, never before.
 TEST_F(ItemMaster, TheFirstItemIsShownOnlyFromTheFourthItemOn)
 {
