@@ -5,6 +5,8 @@
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
 
+#include <algorithm>
+
 namespace engapp {
 
 using namespace Qt::StringLiterals;
@@ -38,7 +40,7 @@ ItemSearch onBomGrid(ItemSearch search)
 BomFinder::BomFinder(const QString &formName, ItemSearch search, QWidget *parent)
     : ItemQueryForm(formName, u"工程-物料-查询"_s, nullptr, parent, onBomGrid(std::move(search)))
 {
-    // One row is chosen; only the component finder's multiple mode takes several.
+    // One row is chosen; the component finder lets several be picked.
     list().setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
@@ -72,13 +74,13 @@ frmQueryBOM::frmQueryBOM(QWidget *parent)
                  .noFixedAssets = true},
                 parent)
 {
+    // Several rows can be picked with Shift and Ctrl; single mode takes the active one only.
+    list().setSelectionMode(QAbstractItemView::ExtendedSelection);
 }
 
 void frmQueryBOM::setMul(bool blnset)
 {
     m_multiple = blnset;
-    list().setSelectionMode(blnset ? QAbstractItemView::ExtendedSelection
-                                   : QAbstractItemView::SingleSelection);
 }
 
 void frmQueryBOM::cmdok_Click()
@@ -92,6 +94,8 @@ void frmQueryBOM::cmdok_Click()
                 if (!list().selectionModel()->isRowSelected(row - 1))
                     continue;
                 const int target = grid.maxRows();
+                if (target >= 1)
+                    grid.setActiveCell(target, std::max(grid.activeCol(), 1));
                 writeItem(grid, target, list().text(row, 1), true);
                 grid.setMaxRows(target + 1);
                 ++added;

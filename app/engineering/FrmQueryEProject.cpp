@@ -7,6 +7,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportSteps.h"
+#include "platform/settings/MyIni.h"
 #include "platform/ui/StepFailed.h"
 
 #include <QCloseEvent>
@@ -178,7 +179,17 @@ void PictureFiles::showIn(qe::report::Report &report) const
 
 void FrmQueryEProject::Form_Load()
 {
+    // The login's server and company database are taken again from my.ini as it stands now,
+    // for every later reader of them; files that cannot be blanked leave them as they were.
     m_pictures.blank();
+    shell::Session &session = shell::Session::current();
+    session.serverIp = ReadString(u"serverIP"_s, u"key"_s, 17);
+    session.databaseName = ReadString(u"servername"_s, u"key"_s, 20);
+}
+
+QString FrmQueryEProject::ReadString(const QString &section, const QString &key, int size) const
+{
+    return qe::settings::MyIni::value(section, key).left(size - 1);
 }
 
 void FrmQueryEProject::closeEvent(QCloseEvent *event)

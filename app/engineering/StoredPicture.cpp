@@ -71,7 +71,7 @@ bool StoredPicture::choose(const QString &path, const QString &title)
     // A file that is no picture stops the choice: the box and what was pending stay.
     if (!isPicture(bytes))
         throw qe::ui::StepFailed("无效的图片");
-    m_box.setPicture(bytes);
+    m_box.setPicture(bytes, qe::widgets::PictureBox::Drawing::AsLoaded);
     m_file = path;
     m_changed = true;
     return true;

@@ -734,9 +734,10 @@ void frmEItem::objToForm(const core::clsEItem &item, const ErrorBox &attachmentE
     }
 }
 
-void frmEItem::showPicture(qe::widgets::PictureBox &box, const QByteArray &bytes)
+void frmEItem::showPicture(qe::widgets::PictureBox &box, const QByteArray &bytes,
+                           qe::widgets::PictureBox::Drawing drawing)
 {
-    if (!box.setPicture(bytes))
+    if (!box.setPicture(bytes, drawing))
         throw qe::ui::StepFailed("无效的图片");
 }
 
@@ -1123,7 +1124,7 @@ void frmEItem::cmdAdd2_Click()
     QFile photo(path);
     photo.open(QIODevice::ReadOnly);
     // A file that is no picture stops the choice: the photo shown and chosen before stays.
-    showPicture(*pic4, photo.readAll());
+    showPicture(*pic4, photo.readAll(), qe::widgets::PictureBox::Drawing::AsLoaded);
     strPhotoPath = path;
 }
 

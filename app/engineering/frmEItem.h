@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/FormWindow.h"
+#include "platform/widgets/PictureBox.h"
 #include "records/core/EngRecords.h"
 
 #include <functional>
@@ -15,7 +16,6 @@ class QTreeWidgetItem;
 
 namespace qe::widgets {
 class NodeTree;
-class PictureBox;
 } // namespace qe::widgets
 
 namespace frame {
@@ -119,7 +119,9 @@ private:
     void tickClicked(QCheckBox *clicked);
     void openIdFinder(QLineEdit *target, int kind);
     void openSupplierFinder();
-    void showPicture(qe::widgets::PictureBox &box, const QByteArray &bytes);
+    void showPicture(
+        qe::widgets::PictureBox &box, const QByteArray &bytes,
+        qe::widgets::PictureBox::Drawing drawing = qe::widgets::PictureBox::Drawing::Fitted);
     // What the window's file dialog asks: a picture to open or a name to save under, starting
     // in a folder with a name preset; empty when cancelled. It is one dialog: a save keeps the
     // picture filter once a picture was asked for.

@@ -302,7 +302,6 @@ void frmEProject::TreeviewClick()
 void frmEProject::nodeSelected()
 {
     m_adding = m_materialsChanged = m_specRefresh = false;
-    m_acceptedNo.clear();
     m_picture1->reset();
     m_picture2->reset();
     clearSheet();
@@ -470,14 +469,9 @@ bool frmEProject::approved(const QString &itemNo) const
 
 void frmEProject::txtItemNo_LostFocus()
 {
-    // The number is checked whenever the box is left, whatever the mode; only a new sheet's
-    // number already taken is not checked again, so leaving the box once more keeps what was
-    // typed into the sheet since. Any other number checked lets go of it: coming back to it
-    // after a refusal checks it and shows the product again.
-    if (m_mode == WindowMode::Adding && !m_acceptedNo.isEmpty() &&
-        txtItemNo->text() == m_acceptedNo)
-        return;
-    m_acceptedNo.clear();
+    // The number is checked whenever the box is left, whatever the mode: while adding, an
+    // accepted number left again is shown again, its grids copied afresh from the bill and
+    // the template.
     core::clsEProjecth sheet;
     sheet.ItemNo = txtItemNo->text();
     if (engrules::clsBusEProjecth().QueryByID(sheet) == 1) {
@@ -500,7 +494,6 @@ void frmEProject::txtItemNo_LostFocus()
     ShowProduct(item);
     lblItemNoTip->clear();
     setEditing(true);
-    m_acceptedNo = item.ItemNo;
 }
 
 void frmEProject::materialChanged(int col, int row)
@@ -536,7 +529,6 @@ void frmEProject::AddClick()
 {
     m_mode = WindowMode::Adding;
     m_adding = true;
-    m_acceptedNo.clear();
     clearSheet();
     m_picture1->reset();
     m_picture2->reset();
@@ -723,8 +715,8 @@ void frmEProject::getVasEProjectv(QList<core::clsEProjectv> &lines, qint16 &resu
 void frmEProject::DeleteClick()
 {
     const QString itemNo = productNo();
-    if (qe::ui::msgBox(u"您确定要删除本条记录吗？（明细将同时删除）"_s, qe::ui::Buttons::YesNo) ==
-        qe::ui::Answer::Yes) {
+    if (qe::ui::msgBox(u"您确定要删除本条记录吗？（明细将同时删除）"_s, qe::ui::Buttons::YesNo,
+                       qe::ui::Icon::Information) == qe::ui::Answer::Yes) {
         const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             core::clsEProjecth header;
             header.ItemNo = itemNo;

@@ -115,7 +115,6 @@ private:
     bool m_adding = false;
     bool m_materialsChanged = false;
     bool m_specRefresh = false;
-    QString m_acceptedNo; // the new sheet's product number once its checks passed
 };
 
 } // namespace engapp

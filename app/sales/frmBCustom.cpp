@@ -423,11 +423,12 @@ void frmBCustom::FillCustomerTree()
         tvwBCustom->addNode(root, c->CustNo);
 }
 
-void frmBCustom::selectFirstCustomer()
+void frmBCustom::selectFirstCustomer(bool shown)
 {
     if (tvwBCustom->nodeCount() > 1) {
         tvwBCustom->selectNode(tvwBCustom->node(2));
-        showCustomer();
+        if (shown)
+            showCustomer();
     } else {
         tvwBCustom->selectNode(tvwBCustom->node(1));
     }
@@ -740,16 +741,17 @@ void frmBCustom::NullClick()
     tvwBCustom->setFocus();
     if (adding) {
         FillCustomerTree();
-        selectFirstCustomer();
+        selectFirstCustomer(false);
     } else {
         showCustomer();
     }
 }
 
-bool frmBCustom::CustomerHasOrders()
+bool frmBCustom::CustomerHasOrders(bool locked)
 {
     qe::db::Cursor orders = qe::db::Connection::ofThread().exec(
-        {u"select distinct F_CustNo from t_borderh where F_CustNo = ?"_s,
+        {u"select distinct F_CustNo from t_borderh where F_CustNo = ?"_s +
+             (locked ? u" lock in share mode"_s : QString()),
          {trimmed(field<QLineEdit>(u"txtCustNo"_s).text())}});
     if (!orders.next())
         return false;
@@ -770,9 +772,19 @@ void frmBCustom::DeleteClick()
     const QString named = node ? node->text(0).trimmed() : number.trimmed();
     if (!qe::ui::confirmedUnderProgramTitle(u"您确实需要删除您所选 "_s + named + u" 的记录吗？"_s))
         return;
+    // Asked again under lock in the delete's own transaction: an order another workstation
+    // stored for the customer since the first look keeps it, and none can be stored for it
+    // until the delete has ended.
     core::clsBCustom customer;
     customer.CustNo = number;
-    salesrules::clsBusBCustom().DeleteRecord(customer);
+    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (CustomerHasOrders(true))
+            return 0;
+        salesrules::clsBusBCustom().DeleteRecord(customer);
+        return 1;
+    });
+    if (deleted != 1)
+        return;
     FillCustomerTree();
     tvwBCustom->setFocus();
     if (tvwBCustom->nodeCount() <= 1) {
@@ -781,7 +793,7 @@ void frmBCustom::DeleteClick()
         dtpEditDate->clear();
         setStatus(-1);
     }
-    selectFirstCustomer();
+    selectFirstCustomer(false);
 }
 
 void frmBCustom::locate()

@@ -51,7 +51,9 @@ private:
     void showTerritory(const QString &custNo, const QString &cityName);
     // The entry checks, then the record filled from the fields; false after a message.
     bool CheckAndFill(core::clsBCustom &customer);
-    bool CustomerHasOrders();
+    // True, after its message, when sales orders name the shown customer; locked, the orders
+    // read stay as they are until the transaction it runs in ends.
+    bool CustomerHasOrders(bool locked = false);
     void countryChanged();
     void provinceChanged();
     void paymentTermChosen();
@@ -61,7 +63,9 @@ private:
     // Shows the query panel over the customer frame's top right when hidden, hides it when
     // shown.
     void toggleQueryPanel();
-    void selectFirstCustomer();
+    // Selects the first customer node, or the root when there is none; shown, its customer is
+    // shown at once, otherwise at the next click or focus of the tree.
+    void selectFirstCustomer(bool shown = true);
     // The status option buttons: 0, 1, 2 for the chosen one, -1 for none.
     int status() const;
     void setStatus(int status);

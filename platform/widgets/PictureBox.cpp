@@ -9,9 +9,10 @@ PictureBox::PictureBox(QWidget *parent) : QFrame(parent)
     setFrameShape(QFrame::StyledPanel);
 }
 
-bool PictureBox::setPicture(const QByteArray &bytes)
+bool PictureBox::setPicture(const QByteArray &bytes, Drawing drawing)
 {
     m_picture = QPixmap();
+    m_drawing = drawing;
     if (!bytes.isEmpty())
         m_picture.loadFromData(bytes);
     update();
@@ -23,6 +24,8 @@ QRect PictureBox::pictureRect() const
     const QRect box = contentsRect();
     if (m_picture.isNull() || box.isEmpty())
         return {};
+    if (m_drawing == Drawing::AsLoaded)
+        return {box.topLeft(), m_picture.size()};
     const double rw = double(m_picture.width()) / box.width();
     const double rh = double(m_picture.height()) / box.height();
     // Equal ratios fit the height, which then fits the width too.
@@ -38,6 +41,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
     if (m_picture.isNull())
         return;
     QPainter painter(this);
+    painter.setClipRect(contentsRect());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(pictureRect(), m_picture);
 }

@@ -5,17 +5,20 @@
 
 namespace qe::widgets {
 
-// The picture field of the item and photo windows: shows image bytes as stored in the picture
-// database, drawn at the box's top-left corner and scaled by one factor, keeping the aspect
-// ratio, so that it fills the box's height or its width, whichever it reaches first. Empty
-// or unreadable bytes show nothing.
+// The picture field of the item and photo windows: shows image bytes at the box's top-left
+// corner. A stored picture is fitted: scaled by one factor, keeping the aspect ratio, so that
+// it fills the box's height or its width, whichever it reaches first. A file just chosen is
+// shown as loaded, at its own size, cut off where the box ends. Empty or unreadable bytes show
+// nothing.
 class PictureBox : public QFrame {
     Q_OBJECT
 public:
+    enum class Drawing { Fitted, AsLoaded };
+
     explicit PictureBox(QWidget *parent = nullptr);
 
     // Returns whether the bytes held a readable picture.
-    bool setPicture(const QByteArray &bytes);
+    bool setPicture(const QByteArray &bytes, Drawing drawing = Drawing::Fitted);
     void clearPicture() { setPicture({}); }
     bool hasPicture() const { return !m_picture.isNull(); }
     const QPixmap &picture() const { return m_picture; }
@@ -27,6 +30,7 @@ protected:
 
 private:
     QPixmap m_picture;
+    Drawing m_drawing = Drawing::Fitted;
 };
 
 } // namespace qe::widgets

@@ -5,6 +5,7 @@
 #include "app/engineering/FrmQueryEProject.h"
 #include "app/engineering/WhereUsed.h"
 #include "app/shell/Session.h"
+#include "platform/settings/MyIni.h"
 #include "platform/widgets/Grid.h"
 #include "tests/support/TestDatabase.h"
 
@@ -16,6 +17,7 @@
 #include <QPushButton>
 
 using namespace engapp;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -147,6 +149,38 @@ TEST_F(EngPrint, TheSheetPrintFillsItsNamedFieldsAndMaterialRows)
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << qPrintable(text);
     print.close();
     EXPECT_FALSE(QFile::exists(print.pictureFile(1))) << "closing removes them";
+}
+
+// Opening the sheet print takes the login's server and company database from my.ini as it
+// stands, each cut to the length the window reads.
+TEST_F(EngPrint, TheSheetPrintTakesTheServerAndDatabaseFromMyIni)
+{
+    using qe::settings::MyIni;
+    const struct {
+        const char *section;
+        QString shell::Session::*global;
+        QString written;
+        QString taken;
+    } cases[] = {
+        {"serverIP", &shell::Session::serverIp, u"192.168.100.200:3306"_s, u"192.168.100.200:"_s},
+        {"servername", &shell::Session::databaseName, u"company_of_the_year_2027"_s,
+         u"company_of_the_year"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.section);
+        const QString section = QString::fromLatin1(c.section);
+        const QString kept = MyIni::value(section);
+        MyIni::setValue(section, c.written);
+        shell::Session::current().*c.global = u"login"_s;
+        {
+            FrmQueryEProject print;
+            ASSERT_TRUE(print.open());
+            EXPECT_EQ(shell::Session::current().*c.global, c.taken);
+            EXPECT_EQ(print.ReadString(section, u"nokey"_s, 20), QString());
+            print.close();
+        }
+        MyIni::setValue(section, kept);
+    }
 }
 
 // A sheet print that fails says what failed: more specification items or revision lines than

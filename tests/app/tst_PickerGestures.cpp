@@ -183,7 +183,7 @@ TEST_F(PickerGestures, EachFinderListLooksAndMovesAsItsRulesSay)
     const Case cases[] = {
         {"frmQueryEItem", false, true, false, "cmdquery"},
         {"frmEItemQuery", false, true, false, "cmdquery"},
-        {"frmQueryBOM", false, false, true, "cmdquery"},
+        {"frmQueryBOM", false, false, false, "cmdquery"},
         {"frmEBomQuery", false, false, true, "cmdquery"},
         {"frmMTakeQueryItemNo", false, false, false, nullptr},
         {"frmCaixie", false, false, false, nullptr},

@@ -219,6 +219,7 @@ TEST_F(CustomerWindow, AddAndDeletingTheLastCustomerLeaveTheListsUnchosen)
     for (const char *name : lists)
         EXPECT_EQ(field<QComboBox>(name).currentText(), QString()) << name;
     click(Command::Null);
+    window->TreeviewClick();
     ASSERT_FALSE(field<QComboBox>("cboSalerID").currentText().isEmpty());
     messages.answerNext(qe::ui::Answer::Ok);
     click(Command::Delete);
@@ -500,6 +501,55 @@ TEST_F(CustomerWindow, ACustomerWithOrdersStaysAndOneWithoutIsDeleted)
     EXPECT_EQ(qe::test::scalarText(QStringLiteral("select group_concat(F_CustNo) from T_BCustom")),
               QStringLiteral("C2"));
     EXPECT_EQ(window->tree().nodeCount(), 2);
+}
+
+// An order another workstation stores for the customer while the delete runs keeps it, as
+// one stored before the delete does.
+TEST_F(CustomerWindow, AnOrderStoredWhileTheDeleteRunsKeepsTheCustomer)
+{
+    qe::test::execute(
+        QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName) values ('C1', '甲')"));
+    open();
+    ASSERT_EQ(field("txtCustNo").text(), QStringLiteral("C1"));
+    messages.answerNext(qe::ui::Answer::Ok);
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("insert into T_BOrderh (F_OrderNo, F_CustNo) values (20261201001, 'C1')")},
+        [&] { click(Command::Delete); });
+    ASSERT_FALSE(messages.texts().isEmpty());
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("已经引用，不能删除"));
+    EXPECT_EQ(qe::test::scalarText(QStringLiteral("select group_concat(F_CustNo) from T_BCustom")),
+              QStringLiteral("C1"));
+    EXPECT_EQ(window->tree().nodeCount(), 2);
+}
+
+// Cancelling an add and deleting a customer with others left select the first customer node;
+// its customer is shown at the next click of the tree, the fields keep what they hold till then.
+TEST_F(CustomerWindow, CancelAfterAnAddAndADeleteSelectTheFirstCustomerAndShowItAtTheNextClick)
+{
+    qe::test::execute(QStringLiteral("insert into T_BCustom (F_CustNo, F_CustName) values "
+                                     "('C1', '甲'), ('C2', '乙'), ('C3', '丙')"));
+    for (const bool deleting : {false, true}) {
+        SCOPED_TRACE(deleting ? "delete" : "cancel");
+        open();
+        ASSERT_EQ(window->tree().nodeCount(), 4);
+        window->tree().selectNode(window->tree().node(3));
+        window->TreeviewClick();
+        ASSERT_EQ(field("txtCustNo").text(), QStringLiteral("C2"));
+        if (deleting) {
+            messages.answerNext(qe::ui::Answer::Ok);
+            click(Command::Delete);
+            ASSERT_EQ(window->tree().nodeCount(), 3);
+        } else {
+            click(Command::Add);
+            field("txtCustNo").setText(QStringLiteral("C9"));
+            click(Command::Null);
+        }
+        EXPECT_EQ(window->tree().currentItem(), window->tree().node(2));
+        EXPECT_EQ(field("txtCustNo").text(), deleting ? QStringLiteral("C2") : QStringLiteral("C9"));
+        window->TreeviewClick();
+        EXPECT_EQ(field("txtCustNo").text(), QStringLiteral("C3"));
+        close();
+    }
 }
 
 // The three CRM buttons work on the shown customer: a new activity with it, its activities and

@@ -680,6 +680,11 @@ TEST_F(BillOfMaterials, TheComponentFinderFillsTheLastLineAndLinesAfterIt)
     ASSERT_NE(finder, nullptr);
     // The finder's grid, and so its layout file, is vasEBomQuery.
     EXPECT_EQ(finder->list().objectName(), QStringLiteral("vasEBomQuery"));
+    // Several rows can be picked with Shift and Ctrl in either mode.
+    for (const bool multiple : {false, true}) {
+        finder->setMul(multiple);
+        EXPECT_EQ(finder->list().selectionMode(), QAbstractItemView::ExtendedSelection) << multiple;
+    }
     finder->findChild<QPushButton *>(QStringLiteral("cmdquery"))->click();
     EXPECT_EQ(listed(finder->list()),
               (QStringList{QStringLiteral("M1"), QStringLiteral("M2"), QStringLiteral("S1")}))
@@ -694,6 +699,7 @@ TEST_F(BillOfMaterials, TheComponentFinderFillsTheLastLineAndLinesAfterIt)
     EXPECT_EQ(g.text(1, PartNo), QStringLiteral("M1"));
     EXPECT_EQ(g.text(2, PartNo), QStringLiteral("S1"));
     EXPECT_EQ(g.text(2, Dosage), QStringLiteral("1"));
+    EXPECT_EQ(g.activeRow(), 2) << "the last line filled is the current one";
     EXPECT_EQ(window->intAddCount, 2);
     click(Command::Save);
     EXPECT_EQ(lines(), QStringLiteral("M1:1:0:0 S1:1:0:0"));

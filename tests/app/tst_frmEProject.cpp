@@ -6,6 +6,7 @@
 #include "platform/widgets/NodeTree.h"
 #include "platform/widgets/PictureBox.h"
 #include "tests/support/FileAnswers.h"
+#include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TreeClicks.h"
@@ -79,12 +80,12 @@ protected:
                                          "values ('显示屏', 1, '尺寸'), ('显示屏', 2, '亮度')"));
         logInAsAdministrator();
     }
-    // Starts a new sheet and types the product's number, as leaving the box does.
+    // Starts a new sheet, types the product's number and tabs out of the box.
     void startSheet(const QString &product)
     {
         click(Command::Add);
         window->itemNoBox().setText(product);
-        window->txtItemNo_LostFocus();
+        qe::test::leave(window->itemNoBox());
     }
     QString tip() const
     {
@@ -152,28 +153,32 @@ TEST_F(EngineeringSheet, LeavingTheNumberBoxChecksItInEveryMode)
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
-// While adding, the accepted product left again keeps what was typed into its sheet; once
-// another number was refused, going back to the accepted one checks and shows it again.
-TEST_F(EngineeringSheet, TheAcceptedProductIsShownAgainAfterARefusedNumber)
+// While adding, leaving the number box again with the accepted product, straight away or
+// after another number was refused, shows it again: its grids are copied afresh from the bill
+// and the template, and what was typed into them is gone.
+TEST_F(EngineeringSheet, TheAcceptedProductLeftAgainIsCopiedAfresh)
 {
     qe::test::execute(QStringLiteral("insert into T_EProjecth (F_ItemNo) values ('M1')"));
     open();
-    for (const auto &[refused, said] : {std::pair{u"M1"_s, u"记录重复"_s},
-                                        std::pair{u"X9"_s, u"物料编号不存在"_s},
-                                        std::pair{u"P2"_s, u"尚未审核或核准"_s}}) {
+    for (const auto &[refused, said] :
+         {std::pair{QString(), QString()}, std::pair{u"M1"_s, u"记录重复"_s},
+          std::pair{u"X9"_s, u"物料编号不存在"_s}, std::pair{u"P2"_s, u"尚未审核或核准"_s}}) {
         SCOPED_TRACE(qPrintable(refused));
         startSheet(QStringLiteral("P1"));
         window->materials().setText(1, 5, QStringLiteral("3"));
-        window->txtItemNo_LostFocus();
-        EXPECT_EQ(window->materials().text(1, 5), QStringLiteral("3"));
-        window->itemNoBox().setText(refused);
-        window->txtItemNo_LostFocus();
-        EXPECT_EQ(tip(), said);
-        window->itemNoBox().setText(QStringLiteral("P1"));
+        window->specItems().setText(1, 3, QStringLiteral("7寸"));
+        if (!refused.isEmpty()) {
+            window->itemNoBox().setText(refused);
+            window->txtItemNo_LostFocus();
+            EXPECT_EQ(tip(), said);
+            window->itemNoBox().setText(QStringLiteral("P1"));
+        }
         window->txtItemNo_LostFocus();
         EXPECT_EQ(tip(), QString());
         ASSERT_EQ(window->materials().maxRows(), 2);
         EXPECT_EQ(window->materials().text(1, 5), QStringLiteral("2"));
+        ASSERT_EQ(window->specItems().maxRows(), 2);
+        EXPECT_EQ(window->specItems().text(1, 3), QString());
         click(Command::Null);
     }
 }
@@ -430,8 +435,13 @@ TEST_F(EngineeringSheet, ADeletedSheetTakesItsLinesAndPicturesWithIt)
                         .arg(qe::test::databaseName())),
               1);
 
+    messages.clear();
     messages.answerNext(qe::ui::Answer::Yes);
     click(Command::Delete);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].text,
+              QStringLiteral("您确定要删除本条记录吗？（明细将同时删除）"));
+    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information);
     EXPECT_EQ(sheet(), QString());
     EXPECT_EQ(
         count(
@@ -486,12 +496,14 @@ TEST_F(EngineeringSheet, AChosenPictureOutlastsTheShowingOfAnotherProduct)
         qe::test::execute(
             QStringLiteral("delete from %1_pic.T_EPicture").arg(qe::test::databaseName()));
         if (c.bytes)
-            qe::test::execute(QStringLiteral("insert into %1_pic.T_EPicture (F_ItemNo, F_No, "
-                                             "F_Picture) values ('P3', 1, x'%2')")
-                                  .arg(qe::test::databaseName(),
-                                       QString::fromLatin1(c.bytes->toHex())));
+            qe::test::execute(
+                QStringLiteral("insert into %1_pic.T_EPicture (F_ItemNo, F_No, "
+                               "F_Picture) values ('P3', 1, x'%2')")
+                    .arg(qe::test::databaseName(), QString::fromLatin1(c.bytes->toHex())));
         startSheet(QStringLiteral("P1"));
         window->findChild<QPushButton *>(QStringLiteral("cmdAdd1"))->click();
+        EXPECT_EQ(pic1->pictureRect(), QRect(pic1->contentsRect().topLeft(), QSize(4, 4)))
+            << "a chosen file is shown as loaded";
         window->itemNoBox().setText(QStringLiteral("P3"));
         window->txtItemNo_LostFocus();
         EXPECT_EQ(tip(), QString());

@@ -59,4 +59,23 @@ TEST(PictureBox, DrawsAtTheTopLeftScaledToFillHeightOrWidthKeepingItsShape)
     }
 }
 
+// A file just chosen is shown at its own size from the top-left corner, whatever the box; the
+// stored picture shown next in the same box is fitted again.
+TEST(PictureBox, AChosenFileIsDrawnAsLoaded)
+{
+    struct Case {
+        QSize picture, fitted;
+    };
+    const Case cases[] = {{{40, 20}, {100, 50}}, {{200, 100}, {100, 50}}, {{30, 60}, {50, 100}}};
+    for (const Case &c : cases) {
+        PictureBox box;
+        box.setFrameShape(QFrame::NoFrame);
+        box.resize(100, 100);
+        box.setPicture(png(c.picture), PictureBox::Drawing::AsLoaded);
+        EXPECT_EQ(box.pictureRect(), QRect(QPoint(0, 0), c.picture)) << c.picture.width();
+        box.setPicture(png(c.picture));
+        EXPECT_EQ(box.pictureRect(), QRect(QPoint(0, 0), c.fitted)) << c.picture.width();
+    }
+}
+
 } // namespace
