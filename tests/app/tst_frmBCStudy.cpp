@@ -495,8 +495,8 @@ TEST_F(SurveyWindow, ARemarkLosesOnlyTheSpacesAroundIt)
         {QStringLiteral(" \t准时\n "), QStringLiteral("\t准时\n")},
         {QStringLiteral("第一行\n第二行\n"), QStringLiteral("第一行\n第二行\n")},
     };
-    execute(QStringLiteral("insert into T_BCStudy (F_InvestNo, F_InvestDate, F_CustNo) values "
-                           "(%1, curdate(), 'C1')")
+    execute(QStringLiteral("insert into T_BCStudy (F_InvestNo, F_InvestDate, F_CustNo, "
+                           "F_Director) values (%1, curdate(), 'C1', '李四')")
                 .arg(firstOfToday()));
     open();
     for (const auto &[typed, stored] : cases) {
