@@ -1,5 +1,6 @@
 #include "ItemQueryForm.h"
 
+#include "app/frame/RowCounter.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/clsBusEItem.h"
 
@@ -134,6 +135,7 @@ qint16 ItemQueryForm::QueryItems()
         txtItemNo->selectAll();
         return found;
     }
+    frame::RowCounter::count(items.size());
     if (!m_search.leftOutType.isEmpty())
         items.removeIf([&](const core::clsEItem &i) { return i.F_Type == m_search.leftOutType; });
     fillList(

@@ -188,7 +188,8 @@ frmEBOM::frmEBOM(QWidget *parent)
                       .wheelToArrowKeys = true,
                       .designSize = {15000, 9000},
                       .closesWith = {u"frmCommTip"_s},
-                      .otherRightFlags = frame::OtherRightFlags::NoRight},
+                      .otherRightFlags = frame::OtherRightFlags::NoRight,
+                      .rightsCode = rightCode},
                      parent),
       tlbBOM(new toolbar::BandBar3(this)), treBOM(new qe::widgets::NodeTree(this)),
       m_header(new QWidget(this)), lblCustName(new QLabel(this)),
@@ -197,7 +198,7 @@ frmEBOM::frmEBOM(QWidget *parent)
       cmdTabler(new QPushButton(u"制表"_s, this)), cmdChecker(new QPushButton(u"审核"_s, this)),
       cmdApprove(new QPushButton(u"核准"_s, this)), cmdCopy(new QPushButton(u"复制"_s, this)),
       cmdPaste(new QPushButton(u"粘贴"_s, this)), cmdResize(new QPushButton(u"<"_s, this)),
-      cmdTip(new QPushButton(u"打开内容提示窗口"_s, this)), Picture1(new QWidget(this)),
+      cmdTip(new QPushButton(u"打开内容提示窗口"_s, this)),
       m_mode(WindowMode::Viewing)
 {
     buildLayout();
@@ -252,11 +253,67 @@ frmEBOM::frmEBOM(QWidget *parent)
     handle(
         cmdPaste, &QPushButton::clicked, [this](bool) { cmdPaste_Click(); },
         ErrorBox::ignoring());
-    handle(cmdResize, &QPushButton::clicked, [this](bool) {
-        treBOM->setVisible(!treBOM->isVisible());
-        cmdResize->setText(treBOM->isVisible() ? u"<"_s : u">"_s);
-        m_fields->widget(u"txtProNo"_s).setFocus();
-    });
+    handle(cmdResize, &QPushButton::clicked, [this](bool) { cmdResize_Click(); });
+}
+
+namespace {
+
+int pixels(int twips)
+{
+    return qRound(twips / 15.0);
+}
+
+} // namespace
+
+void frmEBOM::cmdResize_Click()
+{
+    // The tree hidden, the frame takes the window's width and the grid the frame's less 400
+    // twips; shown again, the frame is 9255 twips wide and the grid 8805. The product number
+    // box gains or gives back a third of the tree's width, and the header's three columns are
+    // laid out again from it; the remark box keeps its column's width, the customer's name
+    // standing behind it.
+    QWidget &proNo = m_fields->widget(u"txtProNo"_s);
+    const int third = treBOM->width() / 3;
+    const bool hiding = treBOM->isVisible();
+    treBOM->setVisible(!hiding);
+    cmdResize->setText(hiding ? u">"_s : u"<"_s);
+    if (hiding) {
+        releaseFrameWidth();
+        vaSpreadBOM->setFixedWidth(treBOM->parentWidget()->width() - pixels(400));
+    } else {
+        m_frame1->setFixedWidth(pixels(9255));
+        vaSpreadBOM->setFixedWidth(pixels(8805));
+    }
+    alignHeader(proNo.width() + (hiding ? third : -third));
+    proNo.setFocus();
+}
+
+void frmEBOM::alignHeader(int width)
+{
+    const auto widths = [this](std::initializer_list<const char16_t *> names, int w) {
+        for (const char16_t *name : names)
+            m_fields->widget(QString::fromUtf16(name)).setFixedWidth(w);
+    };
+    widths({u"txtProNo", u"txtProName", u"txtWaste", u"txtVerNo", u"txtDeForm", u"txtCustNo",
+            u"txtGoodsType", u"txtProDesc", u"txtCItemNo", u"txtType", u"txtUnit", u"txtLeadDay",
+            u"txtLayers", u"txtCItemDesc"},
+           width);
+    widths({u"txtTimber", u"txtUntWeight"}, width / 2);
+}
+
+void frmEBOM::releaseFrameWidth()
+{
+    m_frame1->setMinimumWidth(0);
+    m_frame1->setMaximumWidth(QWIDGETSIZE_MAX);
+    vaSpreadBOM->setMinimumWidth(0);
+    vaSpreadBOM->setMaximumWidth(QWIDGETSIZE_MAX);
+}
+
+void frmEBOM::resizeEvent(QResizeEvent *event)
+{
+    // A resize lays the frame and the grid out over the window's width again.
+    releaseFrameWidth();
+    FunctionWindow::resizeEvent(event);
 }
 
 void frmEBOM::buildLayout()
@@ -287,21 +344,27 @@ void frmEBOM::buildLayout()
     m_fields = new frame::FieldBindings(*m_header, fields, [this] { return m_mode; });
     static_cast<QGridLayout *>(m_header->layout())->addWidget(lblCustName, 5, 5);
     // The whole name or specification while the pointer rests on its box: the name's tip left
-    // of the window's middle, the specification's right of it, both a sixth down the window.
+    // of the window's middle, the specification's right of it, both a sixth down the window;
+    // only the specification's tip comes in front of the controls it covers.
     auto *txtTip = new QLineEdit(this);
     txtTip->setObjectName(u"txtTip"_s);
     auto *tip = new frame::HoverTip(*txtTip);
     tip->watch(*m_header->findChild<QLineEdit *>(u"txtProName"_s), [this](const QLineEdit &box) {
         return QPoint(width() / 2 - box.width(), height() / 6 + box.height());
     });
-    tip->watch(*m_header->findChild<QLineEdit *>(u"txtProDesc"_s), [this](const QLineEdit &box) {
-        return QPoint(width() / 2 + box.width() / 4, height() / 6 + box.height());
-    });
+    tip->watch(
+        *m_header->findChild<QLineEdit *>(u"txtProDesc"_s),
+        [this](const QLineEdit &box) {
+            return QPoint(width() / 2 + box.width() / 4, height() / 6 + box.height());
+        },
+        frame::HoverTip::Order::Raised);
 
     auto *frame1 = new QGroupBox(u"材料清单："_s, this);
+    m_frame1 = frame1;
     frame1->setObjectName(u"Frame1"_s);
     auto *lines = new QVBoxLayout(frame1);
     lines->addWidget(vaSpreadBOM);
+    // The sign-off row under the frame, the copy, paste and tip buttons at its end.
     auto *signOff = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{cmdTabler, lblTabeler, cmdChecker,
                                                        lblChecker, cmdApprove, lblApprove})
@@ -309,23 +372,10 @@ void frmEBOM::buildLayout()
     signOff->addStretch();
     for (QPushButton *b : {cmdCopy, cmdPaste, cmdTip})
         signOff->addWidget(b);
-    lines->addLayout(signOff);
 
-    Picture1->setObjectName(u"Picture1"_s);
-    auto *prints = new QHBoxLayout(Picture1);
-    for (const auto &[name, text, window] :
-         {std::tuple{"Command2", u"产品BOM"_s, u"FrmQueryEBom1"_s},
-          {"Command3", u"反查BOM表"_s, u"FrmQueryEBom2"_s}}) {
-        auto *button = new QPushButton(text, Picture1);
-        button->setObjectName(QString::fromLatin1(name));
-        prints->addWidget(button);
-        handle(button, &QPushButton::clicked, [this, window](bool) {
-            Picture1->hide();
-            openPrintWindow(window);
-        });
-    }
-    prints->addStretch();
-    Picture1->hide();
+    // The two prints on a panel over the window.
+    Picture1 = makePrintPanel({{u"Command2"_s, u"产品BOM"_s, u"FrmQueryEBom1"_s},
+                               {u"Command3"_s, u"反查BOM表"_s, u"FrmQueryEBom2"_s}});
 
     QVBoxLayout &right = layOutTreeSheet(*this, *tlbBOM, *treBOM, cmdResize);
     // A flat button across the top that reads as the window's title; it does nothing.
@@ -334,15 +384,14 @@ void frmEBOM::buildLayout()
     title->setFlat(true);
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, title);
     right.addWidget(m_header);
-    right.addWidget(Picture1);
     right.addWidget(frame1, 1);
+    right.addLayout(signOff);
 }
 
 void frmEBOM::rightsStep()
 {
-    ApplyToolbarRightsWithQuery(*tlbBOM);
-    const core::clsSRight right = readRightsRow(rightCode);
-    tlbBOM->setRight(Command::Print, right.PrintRight == 1 ? u"1"_s : u"0"_s);
+    const core::clsSRight right = readRightsRow();
+    applyRightsRow(*tlbBOM, right, true, true);
     cmdChecker->setEnabled(right.AuditRight == 1);
     cmdApprove->setEnabled(right.ApprovedRight == 1);
 }
@@ -413,7 +462,6 @@ void frmEBOM::TreeviewClick()
 void frmEBOM::QueryEBom()
 {
     shell::ClearForm(*m_header);
-    lblCustName->clear();
     for (QLabel *l : {lblTabeler, lblChecker, lblApprove})
         l->clear();
     vaSpreadBOM->setMaxRows(0);
@@ -578,7 +626,7 @@ void frmEBOM::QureyClick()
 
 void frmEBOM::PrintClick()
 {
-    Picture1->setVisible(!Picture1->isVisible());
+    togglePrintPanel(*Picture1, *tlbBOM);
 }
 
 void frmEBOM::partNoChanged(int row)
@@ -744,12 +792,14 @@ bool frmEBOM::writeLines()
         core::clsEItem product;
         product.ItemNo = m_fields->widget(u"txtProNo"_s).property("text").toString();
         // A product whose every line another workstation deleted meanwhile has nothing left
-        // to rewrite: the clerk is told, and the window stays modifying.
+        // to rewrite: the clerk is told, and the window stays modifying. A read that failed
+        // has told its own error; the save stops without another word.
         QList<core::clsEBom> stored;
-        if (engrules::clsBusEBOM().QueryByGoodsNo(stored, product) != 1) {
+        const qint16 read = engrules::clsBusEBOM().QueryByGoodsNo(stored, product);
+        if (read == 0)
             sayIn(changedMeanwhileText(ChangedMeanwhile::Lines));
+        if (read != 1)
             return false;
-        }
         // Each row rewrites the line it was shown with; a line removed meanwhile refuses the
         // save with the store's message rather than taking another line's place.
         for (int row = 1; row <= vaSpreadBOM->maxRows(); ++row) {
@@ -887,7 +937,7 @@ void frmEBOM::signOff(const SignOff &step)
         treBOM->setFocus();
         QueryEBom();
     };
-    const core::clsSRight right = readRightsRow(rightCode);
+    const core::clsSRight right = readRightsRow();
     if (right.UserID.isEmpty() || right.*step.right != 1) {
         sayIn(step.noRight, caption);
         return reload();

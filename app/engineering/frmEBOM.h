@@ -67,13 +67,19 @@ public:
     void cmdApprove_Click();
     void cmdCopy_Click();
     void cmdPaste_Click();
+    void cmdResize_Click();
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
     void Form_Load() override;
     void Form_Activate() override;
 
 private:
     void buildLayout();
+    // The header's three columns from the width of the product number box.
+    void alignHeader(int width);
+    // The frame and the grid back to the window's width.
+    void releaseFrameWidth();
     void rightsStep();
     void FillTree();
     void showLines(const QList<core::clsEBom> &lines);
@@ -121,7 +127,8 @@ private:
     QPushButton *cmdPaste;
     QPushButton *cmdResize;
     QPushButton *cmdTip;
-    QWidget *Picture1;
+    QWidget *Picture1 = nullptr;
+    QWidget *m_frame1 = nullptr;
     frame::CommandTable *m_commands;
     QTreeWidgetItem *m_finished = nullptr;
     QTreeWidgetItem *m_halfFinished = nullptr;

@@ -206,7 +206,8 @@ void frmEBasicSet::SaveClick()
     qe::widgets::Grid &g = *tab.grid;
     if (m_mode == WindowMode::Adding) {
         const int last = g.maxRows();
-        g.setActiveCell(last, 1);
+        // The last row's header: the edit of the cell in progress ends.
+        g.setActiveCell(last, 0);
         if (last == 0 || g.text(last, 1).isEmpty()) {
             say(u"不能保存空记录，请填写完整"_s);
             return;
@@ -282,10 +283,11 @@ void frmEBasicSet::DeleteClick()
     const QString key = g.text(row, 1);
     if (qe::ui::confirmedUnderProgramTitle(u"注意：您确实需要删除"_s + key + u"的记录吗？"_s)) {
         std::unique_ptr<qe::Record> record = rowRecord(tab, row);
-        // The tables answer a delete each with its own code, so the grid shows what the table
-        // holds afterwards: a type the database refused to delete keeps its row.
+        // The row goes and the rows below move up, their colours as they were; a type the
+        // database refused to delete (the tables answer a delete with no code) keeps its row.
         tab.source->remove(*record);
-        loadTypeGrid(tab);
+        if (!frame::storedNow(tab.source->table(), *record, {u"ID"_s}))
+            g.deleteRow(row);
     }
     if (g.maxRows() == 1 && g.text(1, 1).trimmed().isEmpty())
         g.deleteRow(1);
@@ -319,7 +321,7 @@ void frmEBasicSet::gridKeyDown(TypeTab &tab, int key)
         return;
     }
     g.setMaxRows(row + 1);
-    g.setActiveCell(row + 1, 1);
+    g.setActiveCell(row + 1, 0);
     // The completed row is written as typed; it stays in the grid whatever the answer.
     std::unique_ptr<qe::Record> record = rowRecord(tab, row);
     tab.source->add(*record);

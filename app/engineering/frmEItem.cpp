@@ -153,7 +153,8 @@ frame::FormDeclaration item()
                    .loadsGridLayouts = true,
                    .centred = true,
                    .designSize = {15000, 9000},
-                   .otherRightFlags = frame::OtherRightFlags::NoRight},
+                   .otherRightFlags = frame::OtherRightFlags::NoRight,
+                   .rightsCode = u"Eap002"_s},
         .toolbarName = u"tlbToolBar"_s,
         .fields =
             {text(u"txtItemNo"_s, u"ItemNo"_s, u"物料编号"_s, 0, 0),
@@ -213,7 +214,7 @@ frame::FormDeclaration item()
              text(u"txtAsseDsum"_s, u"AsseDsum"_s, u"累计折旧"_s, 3, 1, asset),
              text(u"txtAsseYValue"_s, u"AsseYValue"_s, u"月折旧额"_s, 4, 0, asset),
              text(u"txtAsseTValue"_s, u"AsseTValue"_s, u"净值"_s, 4, 1, asset),
-             text(u"Attach"_s, u"Attach"_s, u"附件号"_s, 0, 0, files)},
+             text(u"Attach"_s, u"Attach"_s, {}, 0, 0, files)},
         // Add and Query by the user's rights, Modify and Delete only over an item; Query stays
         // usable while an item is edited.
         .commands = {{Command::Add, S::Right, S::Off, S::Off},
@@ -395,10 +396,15 @@ void frmEItem::buildLayout()
          &box("txtCustNo"), &box("txtCItemNo"), &box("txtCItemDesc"), &box("txtUntWeight")});
     // The full name or specification under the mouse, below the box and indented.
     auto *tip = new frame::HoverTip(*txtTip);
-    for (const char *name : {"txtItemName", "txtItemdesc"})
-        tip->watch(box(name), [this](const QLineEdit &tipped) {
-            return tipped.mapTo(this, QPoint(1200 / shell::TwipsPerPixel, tipped.height()));
-        });
+    // Only the name's tip comes in front of the controls it covers.
+    for (const auto &[name, order] : {std::pair{"txtItemName", frame::HoverTip::Order::Raised},
+                                      {"txtItemdesc", frame::HoverTip::Order::Kept}})
+        tip->watch(
+            box(name),
+            [this](const QLineEdit &tipped) {
+                return tipped.mapTo(this, QPoint(1200 / shell::TwipsPerPixel, tipped.height()));
+            },
+            order);
 }
 
 QPushButton *frmEItem::addPicker(const QString &fieldName, const QString &buttonName)
@@ -684,9 +690,6 @@ void frmEItem::nodeSelected(bool quiet)
         }
     }
     setMode(WindowMode::Viewing);
-    // What a modify locked of its own (the type, the batch management) is free again.
-    list("cboType").setEnabled(true);
-    list("cboItemBtch").setEnabled(true);
     setPickers(false, false);
     blnAdd = false;
     lblItemNo->clear();
@@ -794,12 +797,12 @@ void frmEItem::UpdateClick()
     treEItem->setEnabled(false);
     setPickers(true, true);
     strModItemNo = box("txtItemNo").text();
-    list("cboType").setEnabled(false);
+    shell::SetFieldLocked(list("cboType"), true);
     core::clsWStockQtyi stock;
     stock.ItemNo = box("txtItemNo").text().trimmed();
     stockrules::clsBusWStockQtyi().QueryItemNoRecord(stock);
     if (stock.StockQty != 0)
-        list("cboItemBtch").setEnabled(false);
+        shell::SetFieldLocked(list("cboItemBtch"), true);
 }
 
 void frmEItem::SaveClick()
@@ -997,8 +1000,8 @@ bool frmEItem::correctTypedKey(QLineEdit &box)
         box.setText(text.mid(1));
         return true;
     }
-    if (box.text().contains(u'\n') || box.text().contains(u'\r')) {
-        box.setText(box.text().remove(u'\r').remove(u'\n'));
+    if (box.text().contains(u"\r\n"_s)) {
+        box.setText(box.text().remove(u"\r\n"_s));
         return true;
     }
     return false;
@@ -1081,13 +1084,17 @@ QString frmEItem::chooseFile(Asked asked, const QString &folder, const QString &
     using qe::ui::FileDialog;
     switch (asked) {
     case Asked::Picture:
+        m_dialogFiltered = true;
         return qe::ui::chooseFile(this, {.kind = FileDialog::Open,
                                          .directory = folder,
                                          .filter = pictureFilter(),
                                          .hideFilterDetails = true});
     case Asked::SaveAs:
-        return qe::ui::chooseFile(
-            this, {.kind = FileDialog::Save, .directory = folder, .fileName = name});
+        return qe::ui::chooseFile(this, {.kind = FileDialog::Save,
+                                         .directory = folder,
+                                         .fileName = name,
+                                         .filter = m_dialogFiltered ? pictureFilter() : QString(),
+                                         .hideFilterDetails = m_dialogFiltered});
     }
     return {};
 }

@@ -120,8 +120,9 @@ private:
     void openIdFinder(QLineEdit *target, int kind);
     void openSupplierFinder();
     void showPicture(qe::widgets::PictureBox &box, const QByteArray &bytes);
-    // What the window's file dialogs ask: a picture to open or a name to save under, starting
-    // in a folder with a name preset; empty when cancelled.
+    // What the window's file dialog asks: a picture to open or a name to save under, starting
+    // in a folder with a name preset; empty when cancelled. It is one dialog: a save keeps the
+    // picture filter once a picture was asked for.
     enum class Asked { Picture, SaveAs };
     QString chooseFile(Asked asked, const QString &folder, const QString &name);
     QLineEdit &box(const char *name) const;
@@ -154,6 +155,7 @@ private:
     QString strOldType;
     QString strModItemNo;
     QString strPhotoPath;
+    bool m_dialogFiltered = false;
 };
 
 } // namespace engapp

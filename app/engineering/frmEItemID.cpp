@@ -7,6 +7,7 @@
 #include "app/frame/CalendarButton.h"
 #include "app/frame/CommandTable.h"
 #include "app/frame/PickerWindow.h"
+#include "app/frame/RowCounter.h"
 #include "app/shell/frmAEditGrid.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/db/Transaction.h"
@@ -41,6 +42,16 @@ const QString caption = u"工程-物料-ID维护"_s;
 std::array<QString *, 5> partyIds(core::clsEItem &item)
 {
     return {&item.PlaceID, &item.WempID, &item.WSendOuterID, &item.QCheckerID, &item.BuYerID};
+}
+
+// A change date bound as a date box gives it: a day as the workstation shows dates (or as the
+// month view writes it) goes as that day; any other text goes as typed, for the database to
+// compare as it reads it.
+QString typedBound(const QString &text)
+{
+    if (const std::optional<qe::OleDate> date = frame::shownDateOf(text))
+        return date->toTextTime();
+    return text;
 }
 
 } // namespace
@@ -172,16 +183,15 @@ void frmEItemID::cmdQuery_Click()
     if (cboType->currentIndex() > 0)
         filter.texts.append(
             {EItemFilter::Field::Type, EItemFilter::Match::Equals, cboType->currentText()});
-    // A box's date as the workstation shows dates or as they are typed; a text that is no
-    // date sets no bound.
-    filter.modifiedFrom = frame::shownDateOf(txtDate->text()).value_or(qe::OleDate());
-    filter.modifiedTo = frame::shownDateOf(txtDate2->text()).value_or(qe::OleDate());
+    filter.modifiedFrom = typedBound(txtDate->text());
+    filter.modifiedTo = typedBound(txtDate2->text());
     filter.keepers = optYes->isChecked()  ? EItemFilter::Keepers::AllNamed
                      : optNo->isChecked() ? EItemFilter::Keepers::SomeNull
                                           : EItemFilter::Keepers::Any;
     QList<core::clsEItem> items;
     if (engrules::clsBusEItem().QueryBy(filter, items) != 1)
         return;
+    frame::RowCounter::count(items.size());
     // Each party's list is read once for the whole query.
     QList<QList<std::pair<QString, QString>>> lists;
     for (const ItemParty &party : itemParties())

@@ -2,6 +2,7 @@
 
 #include "ItemParties.h"
 
+#include "app/frame/RowCounter.h"
 #include "platform/db/Trap.h"
 #include "platform/widgets/Grid.h"
 
@@ -79,6 +80,7 @@ void frmEItemQueryID::cmdQuery_Click()
         found = partyEntries(itemParties()[m_kind - 1], txtID->text(), txtName->text());
         return found.isEmpty() ? 0 : 1;
     });
+    frame::RowCounter::count(found.size());
     fillList(
         int(found.size()),
         [&](int row) {

@@ -110,7 +110,10 @@ AttachmentList::AttachmentList(AttachmentDesign design, QWidget *parent)
         m_place, &QPushButton::clicked, this, [this] { cmdsave_Click(); }, stepBox);
     connectTrapped(
         m_remove, &QPushButton::clicked, this, [this] { cmddelete_Click(); }, stepBox);
-    connectTrapped(m_view, &QPushButton::clicked, this, [this] { cmdview_Click(); });
+    // Opening a file tells only a path that cannot be tested; any other failure ends it silently.
+    connectTrapped(
+        m_view, &QPushButton::clicked, this, [this] { cmdview_Click(); },
+        shell::ErrorBox::ignoring());
     if (m_design.editsHeaders)
         FunctionWindow::editsHeaderOnDoubleClick(*m_grid);
 }
@@ -240,8 +243,9 @@ void AttachmentList::cmddelete_Click()
                 params);
         if (deleted.numRowsAffected() < 1) {
             reloadKeepingUnsaved();
-            if (m_design.lineGone)
-                m_design.lineGone();
+            qe::ui::msgBox(FunctionWindow::changedMeanwhileText(
+                               FunctionWindow::ChangedMeanwhile::LineGone),
+                           qe::ui::Buttons::Ok, qe::ui::Icon::Information);
             return;
         }
     }

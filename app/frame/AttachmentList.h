@@ -21,8 +21,6 @@ struct AttachmentDesign {
     std::function<QString()> storedName;
     // A double-click on the empty list's header opens the header editor for the editing right.
     bool editsHeaders = true;
-    // Tells the clerk that the stored line a remove was for went or moved meanwhile.
-    std::function<void()> lineGone = {};
 };
 
 // The attachment list of a card: the grid grdatc1 (file, date, user, local path, server

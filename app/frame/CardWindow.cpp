@@ -110,8 +110,7 @@ CardWindow::CardWindow(CardDeclaration card, QWidget *parent)
         {.docType = m_card.attachmentType,
          .number = [this] { return numberBox().text(); },
          .storedName = [this] { return field<QLineEdit>(m_card.keyField).text(); },
-         .editsHeaders = m_card.attachmentHeadersEdited,
-         .lineGone = [] { say(changedMeanwhileText(ChangedMeanwhile::LineGone)); }});
+         .editsHeaders = m_card.attachmentHeadersEdited});
     QWidget &attachmentPage = page(u"附件"_s);
     (new QVBoxLayout(&attachmentPage))->addWidget(m_attachments);
     for (const QString &name : m_card.pages)

@@ -303,6 +303,12 @@ void FunctionWindow::applyRightsRow(toolbar::BandBar &bar, const core::clsSRight
 
 core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
 {
+    if (rightCode.isEmpty() && !m_declaration.rightsCode.isEmpty()) {
+        m_catalogueEmpty = false;
+        m_moduleId = m_declaration.rightsCode;
+        m_keptRight = userRights(m_declaration.rightsCode);
+        return m_keptRight;
+    }
     QList<core::clsSModule> catalogue;
     sysrules::clsBusSModule().QueryALL(catalogue);
     m_catalogueEmpty = catalogue.isEmpty();
@@ -322,14 +328,19 @@ core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
             break;
         }
     }
-    core::clsSRight right;
     const QString code = rightCode.isEmpty() ? m_moduleId : rightCode;
     if (catalogue.isEmpty() || code.isEmpty())
-        return right;
+        return {};
+    m_keptRight = userRights(code);
+    return m_keptRight;
+}
+
+core::clsSRight FunctionWindow::userRights(const QString &code)
+{
+    core::clsSRight right;
     right.UserID = shell::Session::current().userId;
     right.ModuleID = code;
     sysrules::clsBusSRight().QueryByID(right);
-    m_keptRight = right;
     return right;
 }
 

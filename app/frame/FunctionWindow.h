@@ -78,6 +78,10 @@ struct WindowDeclaration {
     // The catalogue entry that gives the right code names the window exactly, blanks
     // included; false: blanks around either name are passed over.
     bool rightsFormExact = false;
+    // The window's own right code, whose rights row its rights steps read without asking the
+    // function catalogue (so an empty catalogue or one that does not name the window changes
+    // nothing); empty: the code the catalogue gives the window's name.
+    QString rightsCode;
 };
 
 // A button of a window's print panel: the print window it opens, after the report right when
@@ -124,8 +128,9 @@ public:
     // asks for.
     QSize designedSize() const;
     QSize sizeHint() const override;
-    // The right code the function catalogue gave the window at the last rights step; empty
-    // when the catalogue names no such window.
+    // The right code the function catalogue gave the window at the last rights step (the
+    // window's own rightsCode where it declares one); empty when the catalogue names no such
+    // window.
     const QString &moduleId() const { return m_moduleId; }
 
     // How a handler's rules show its error.
@@ -162,6 +167,13 @@ public:
     // A double-click on the header of the grid while it has no rows opens the header editor
     // (for a user with its right).
     static void editsHeaderOnDoubleClick(qe::widgets::Grid &grid);
+    // What a save or delete finds changed on the stored document or list when it looks under
+    // its lock: the lines rewritten since they were shown, the document deleted, the line
+    // chosen for a delete gone or moved, or the record a modify rewrites deleted. Such a save
+    // or delete writes nothing and, once its transaction has ended, tells the clerk so in these
+    // words.
+    enum class ChangedMeanwhile { Lines, Deleted, LineGone, RecordGone };
+    static QString changedMeanwhileText(ChangedMeanwhile what);
     // Runs the window's activation (Form_Activate) in the trap, as its becoming the active
     // window does: for a window shown again in front that stayed the active one while hidden.
     void activate();
@@ -196,10 +208,13 @@ protected:
     void applyRightsRow(toolbar::BandBar &bar, const core::clsSRight &right, bool withQuery,
                         bool withPrint);
     // The user's rights row for the right code the function catalogue gives the window's
-    // name (remembered as moduleId()), or for rightCode when given; its flags are noughts
+    // name (remembered as moduleId()), or for rightCode when given, or for the window's own
+    // rightsCode, the catalogue not asked, when it declares one; its flags are noughts
     // when the user has no row. A window the catalogue does not name gets a row without a
     // right code.
     core::clsSRight readRightsRow(const QString &rightCode = {});
+    // The user's rights row for a right code, read as it stands; noughts without a row.
+    static core::clsSRight userRights(const QString &code);
     // A flag of the rights row onto its toolbar button: 1 on, 0 off, anything else as the
     // window declares (otherRightFlags).
     void applyRightFlag(toolbar::BandBar &bar, toolbar::Command command, qint16 flag) const;
@@ -243,14 +258,6 @@ protected:
 
     // A message of the window's rules: information icon, OK, the program's title.
     static void say(const QString &text);
-
-    // What a save or delete finds changed on the stored document or list when it looks under
-    // its lock: the lines rewritten since they were shown, the document deleted, the line
-    // chosen for a delete gone or moved, or the record a modify rewrites deleted. Such a save
-    // or delete writes nothing and, once its transaction has ended, tells the clerk so in these
-    // words.
-    enum class ChangedMeanwhile { Lines, Deleted, LineGone, RecordGone };
-    static QString changedMeanwhileText(ChangedMeanwhile what);
 
     // The opener as the class the window reads, else the open window of that class name: opened
     // from the navigator, the window reads the one the user has open.

@@ -12,45 +12,40 @@ HoverTip::HoverTip(QLineEdit &tip) : QObject(&tip), m_tip(tip)
     m_tip.hide();
 }
 
-void HoverTip::watch(QLineEdit &box, Place place)
+void HoverTip::watch(QLineEdit &box, Place place, Order order)
 {
-    m_places.insert(&box, std::move(place));
+    m_watched.insert(&box, {std::move(place), order});
     // Every move over the box, not only its entry, takes the box's text as it stands.
     box.setMouseTracking(true);
     box.installEventFilter(this);
 }
 
-void HoverTip::show(const QLineEdit &box, const Place &place)
+void HoverTip::show(const QLineEdit &box, const Watched &watched)
 {
     m_tip.setText(box.text());
-    // A tip with nothing to say would only cover what lies below it.
-    if (box.text().isEmpty()) {
-        m_tip.hide();
-        return;
-    }
     m_tip.resize(std::max(box.width(), m_tip.fontMetrics().horizontalAdvance(box.text()) + 12),
                  box.height());
-    m_tip.move(place(box));
-    m_tip.raise();
+    m_tip.move(watched.place(box));
+    if (watched.order == Order::Raised)
+        m_tip.raise();
     m_tip.show();
 }
 
 bool HoverTip::eventFilter(QObject *watched, QEvent *event)
 {
-    const auto found = m_places.constFind(watched);
-    if (found == m_places.cend())
+    const auto found = m_watched.constFind(watched);
+    if (found == m_watched.cend())
         return QObject::eventFilter(watched, event);
     const auto &box = *static_cast<QLineEdit *>(watched);
     switch (event->type()) {
-    case QEvent::Enter:
-        show(box, *found);
-        break;
     case QEvent::MouseMove:
         // A move with a button held changes nothing.
         if (static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)
             show(box, *found);
         break;
     case QEvent::Leave:
+        if (found->order == Order::Raised)
+            m_tip.raise();
         m_tip.hide();
         m_tip.clear();
         break;

@@ -71,7 +71,12 @@ MasterGridWindow::MasterGridWindow(MasterGridDeclaration declaration,
             button->setChecked(v == 0);
             buttons->addWidget(button);
             m_viewButtons.append(button);
-            handle(button, &QRadioButton::clicked, [this, v](bool) { viewClicked(v); });
+            // Views switch while viewing. Adding or modifying leaves only the shown view's
+            // button on, and a click on it keeps the entries and the mode.
+            handle(button, &QRadioButton::clicked, [this, v](bool) {
+                if (m_mode == WindowMode::Viewing)
+                    viewClicked(v);
+            });
         }
         buttons->addStretch();
         layout->addWidget(m_viewFrame);

@@ -353,7 +353,7 @@ protected:
     // gives its own their designed widths, over the widths a saved layout gave them.
     int view() const;
     void showView(int view);
-    // A view's option button clicked: that view, its list read again, viewing.
+    // A view's option button clicked while viewing: that view, its list read again.
     virtual void viewClicked(int view);
 
     WindowMode m_mode = WindowMode::Viewing;

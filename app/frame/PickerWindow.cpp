@@ -33,8 +33,9 @@ void writeCell(const GridCellTarget &t, const Pick &pick)
         const QString &key = pick.rows.front().key;
         if (!t.repeatAllowed && columnHolds(grid, t.col, key))
             return;
-        // The text alone: the caller's cursor stays where it is.
         grid.setText(t.row, t.col, key);
+        if (t.becomesCurrent)
+            grid.setActiveCell(t.row, t.col);
         return;
     }
     int row = t.row;
@@ -52,11 +53,14 @@ void writeCell(const GridCellTarget &t, const Pick &pick)
     }
 }
 
+QString matched(const QString &text, KeyMatch match)
+{
+    return match == KeyMatch::Exact ? text : qe::db::comparedCode(text);
+}
+
 bool lineThere(const Grid &grid, const LineGridTarget &t, const QMap<int, QString> &line)
 {
-    const auto key = [&t](const QString &text) {
-        return t.keysExact ? text : qe::db::comparedCode(text);
-    };
+    const auto key = [&t](const QString &text) { return matched(text, t.keys); };
     for (int row = 1; row <= grid.maxRows(); ++row) {
         bool same = true;
         for (int col : t.keyColumns)
@@ -87,11 +91,11 @@ void writeLines(const LineGridTarget &t, const Pick &pick)
 
 } // namespace
 
-bool columnHolds(const Grid &grid, int col, const QString &text)
+bool columnHolds(const Grid &grid, int col, const QString &text, KeyMatch match)
 {
-    const QString code = qe::db::comparedCode(text);
+    const QString code = matched(text, match);
     for (int row = 1; row <= grid.maxRows(); ++row)
-        if (qe::db::comparedCode(grid.text(row, col)) == code)
+        if (matched(grid.text(row, col), match) == code)
             return true;
     return false;
 }

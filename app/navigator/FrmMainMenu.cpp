@@ -488,7 +488,7 @@ void FrmMainMenu::changeCompany()
     shell::MDIMain *main = shell::MDIMain::current();
     if (!main)
         return;
-    main->mnuCloseAll_Click();
+    main->unloadAndLoadAgain();
     main->LockScreen(false);
     Session::current().logOut();
     shell::frmSUser &login = shell::frmSUser::show();

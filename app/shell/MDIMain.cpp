@@ -570,6 +570,16 @@ void MDIMain::mnuCloseAll_Click()
             unloadWindow(*window);
 }
 
+void MDIMain::unloadAndLoadAgain()
+{
+    savePosition();
+    mnuCloseAll_Click();
+    // Out of sight while it is placed again, so its frame is fitted as at a start.
+    hide();
+    restorePosition();
+    show();
+}
+
 void MDIMain::closeEvent(QCloseEvent *event)
 {
     savePosition();

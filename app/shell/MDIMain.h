@@ -78,6 +78,10 @@ public:
     // The child window that holds the focus; nullptr when there is none.
     QWidget *activeWindow() const;
     QList<QWidget *> childWindows() const;
+    // Change company: what unloading and loading the main window again does: its place is
+    // saved and every other window unloaded, then its place is read back as at its load and it
+    // is shown again for the login.
+    void unloadAndLoadAgain();
 
     // After a successful login: the stock check runs at the timer's first tick.
     void startStockCheck();

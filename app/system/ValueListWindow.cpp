@@ -32,10 +32,9 @@ frame::MasterGridDeclaration design(const QString &name, const QString &caption,
         .addRefused = frame::AddRefused::Never,
         // Nor is a failed add: the save ends, the list showing what the table holds.
         .addFailed = frame::AddFailed::EndsSave,
-        // The new row is appended where the cursor does not go.
+        // The new row is appended where the cursor does not go; Save while adding first makes
+        // the new row's header the active cell (the default), ending an edit in progress.
         .addMovesCursor = false,
-        // A refused row keeps the cursor on its cell.
-        .saveFromRowHeader = false,
     };
 }
 

@@ -205,11 +205,21 @@ void frmSDataBackup::closeEvent(QCloseEvent *event)
     FunctionWindow::closeEvent(event);
 }
 
-void frmSDataBackup::Form_Load()
+// The company database's tables as the server lists them now: the backup content list takes
+// them at load, each schedule row when it is made, and a schedule's save checks its rows
+// against them, so a table made while the window is open can be scheduled.
+static QStringList companyTables()
 {
+    QStringList tables;
     for (qe::db::Cursor c = qe::db::Connection::ofThread().exec({QStringLiteral("show tables;")});
          c.next();)
-        m_tables.append(c.value(0).toString());
+        tables.append(c.value(0).toString());
+    return tables;
+}
+
+void frmSDataBackup::Form_Load()
+{
+    m_tables = companyTables();
     cboSelBak->addItem(WholeDatabase);
     cboSelBak->addItems(m_tables);
     LoadScheduleLists();
@@ -235,7 +245,7 @@ void frmSDataBackup::LoadScheduleLists()
 void frmSDataBackup::FillRowContentList(ScheduleKind kind, int row)
 {
     const KindControls &k = m_kinds[int(kind)];
-    k.grid->setCellList(row, k.contentCol, QStringList(m_tables) << WholeDatabase);
+    k.grid->setCellList(row, k.contentCol, companyTables() << WholeDatabase);
 }
 
 ScheduleRow frmSDataBackup::rowOf(ScheduleKind kind, int row) const
@@ -323,9 +333,10 @@ void frmSDataBackup::saveSchedule(ScheduleKind kind)
         return;
     }
     ScheduleList list{k.path->text(), {}};
+    const QStringList tables = companyTables();
     for (int row = 1; row <= k.grid->maxRows(); ++row) {
         list.rows.append(rowOf(kind, row));
-        if (const QString error = scheduleRowError(kind, list.rows.last(), m_tables); !error.isEmpty()) {
+        if (const QString error = scheduleRowError(kind, list.rows.last(), tables); !error.isEmpty()) {
             sayHere(error);
             return;
         }

@@ -52,7 +52,7 @@ private:
 
     struct KindControls;
     QList<KindControls> m_kinds;
-    QStringList m_tables; // the company database's tables, as the server lists them
+    QStringList m_tables; // the company database's tables at load: the backup content list
     QComboBox *cboSelBak;
     QPushButton *cmdBackup;
     QProgressBar *bakBar;

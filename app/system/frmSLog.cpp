@@ -1,5 +1,6 @@
 #include "frmSLog.h"
 
+#include "app/shell/SharedProcedures.h"
 #include "app/shell/frmAEditGrid.h"
 #include "controls/toolbar/BandBar2.h"
 #include "platform/widgets/Grid.h"
@@ -9,9 +10,8 @@
 #include "rules/system/clsBusSModule.h"
 #include "rules/system/clsBusSUser.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -22,6 +22,9 @@ using core::clsSLog;
 namespace {
 
 const QString RootText = QStringLiteral("30天内访问记录");
+// The tree's width and the left edge of the toolbar and grid beside it, in pixels.
+constexpr int TreeWidth = 170;
+constexpr int GridLeft = TreeWidth + 5;
 
 enum Column { UserCol = 1, ModuleCol = 4, StartCol = 7 };
 
@@ -68,7 +71,6 @@ frmSLog::frmSLog(QWidget *parent)
     treSLog->setObjectName(QStringLiteral("treSLog"));
     treSLog->setFocusColours(true);
     treSLog->setKeysClick(false);
-    treSLog->setMinimumWidth(170);
     tlbSLog->setObjectName(QStringLiteral("tlbSLog"));
     vasSLog->setObjectName(QStringLiteral("vasSLog"));
     vasSLog->setMaxCols(int(std::size(logColumns)));
@@ -83,16 +85,14 @@ frmSLog::frmSLog(QWidget *parent)
     auto *Command1 = new QPushButton(QStringLiteral("系统-日志").leftJustified(24) + u'X', this);
     Command1->setObjectName(QStringLiteral("Command1"));
 
-    auto *left = new QVBoxLayout;
-    left->addWidget(Command1);
-    left->addWidget(treSLog, 1);
-    auto *right = new QVBoxLayout;
-    right->addWidget(tlbSLog);
-    right->addWidget(vasSLog, 1);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(left);
-    layout->addLayout(right, 1);
+    // The controls stand where the design puts them; the resize stretches the tree and the
+    // grid to the window.
+    const int buttonHeight = Command1->sizeHint().height();
+    Command1->setGeometry(0, 0, TreeWidth, buttonHeight);
+    treSLog->setGeometry(0, buttonHeight, TreeWidth, 400);
+    const int barHeight = tlbSLog->sizeHint().height();
+    tlbSLog->setGeometry(GridLeft, 0, 1100 - GridLeft - 150 / shell::TwipsPerPixel, barHeight);
+    vasSLog->setGeometry(GridLeft, barHeight, 600, 400);
     resize(1100, 520);
 
     using toolbar::BandBar;
@@ -108,6 +108,21 @@ frmSLog::frmSLog(QWidget *parent)
     handle(tlbSLog, &BandBar::PrintClick, [this] { PrintClick(); },
            {qe::ui::Icon::Critical, windowTitle()});
     handle(tlbSLog, &BandBar::ExitClick, [this] { close(); });
+}
+
+// The tree's and the grid's heights are the window's less their top and 500 twips, the grid's
+// width the window's less its left and 150 twips; a size the window is too small for is passed
+// over.
+void frmSLog::resizeEvent(QResizeEvent *event)
+{
+    FunctionWindow::resizeEvent(event);
+    const QSize outline = outerSize();
+    for (QWidget *control : {static_cast<QWidget *>(treSLog), static_cast<QWidget *>(vasSLog)})
+        if (const int height = outline.height() - control->y() - 500 / shell::TwipsPerPixel;
+            height >= 0)
+            control->resize(control->width(), height);
+    if (const int width = outline.width() - vasSLog->x() - 150 / shell::TwipsPerPixel; width >= 0)
+        vasSLog->resize(width, vasSLog->height());
 }
 
 void frmSLog::Form_Load()

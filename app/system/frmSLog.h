@@ -32,6 +32,7 @@ private:
     enum class DeleteMode { None, Day, Rows };
 
     void Form_Load() override;
+    void resizeEvent(QResizeEvent *event) override;
     void LoadLogTree();
     void treeClick();
     void DeleteClick();

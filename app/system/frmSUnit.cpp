@@ -255,6 +255,8 @@ void frmSUnit::finishSave()
         keepShown(row, *unit);
         setMode(WindowMode::Viewing);
         BuildTree();
+        // A saved add gives the tree the focus; a saved modification leaves it where it was.
+        tvwSUnit->setFocus();
     } else if (windowMode() == WindowMode::Modifying && !conversionView()) {
         readList(std::nullopt);
         BuildTree();
@@ -262,7 +264,6 @@ void frmSUnit::finishSave()
     } else {
         MasterGridWindow::finishSave();
     }
-    tvwSUnit->setFocus();
 }
 
 void frmSUnit::NullClick()

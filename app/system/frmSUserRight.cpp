@@ -119,6 +119,7 @@ frmSUserRight::frmSUserRight(QWidget *parent)
     for (int c = 1; c <= msgUserRight->maxCols(); ++c)
         msgUserRight->setColumn(
             c, {.header = QString::fromUtf8(rightsHeaders[c - 1]), .locked = true});
+    msgUserRight->setColHidden(0, true); // no row numbers: the module's code leads each row
     msgUserRight->setMaxRows(0);
     msgUserRight->setOperationMode(qe::widgets::Grid::OperationMode::ExtendedSelection);
     for (const auto &entry : moduleFilter)
@@ -214,6 +215,8 @@ void frmSUserRight::rightsStep()
 
 void frmSUserRight::showAccount()
 {
+    // Adding ends first, so the grid reads the shown account's stored rights.
+    setMode(WindowMode::Viewing);
     if (showsRecord()) {
         clsSUser user;
         user.UserID = treUserRight->currentItem()->text(0);
@@ -239,7 +242,6 @@ void frmSUserRight::showAccount()
         cboDepartment.setCurrentIndex(-1);
         msgUserRight->setMaxRows(0);
     }
-    setMode(WindowMode::Viewing);
     msgUserRight->fitColumnsToText();
 }
 

@@ -86,7 +86,9 @@ void frmWCheckQuery::pickInto(QWidget &caller, qe::widgets::Grid &lines, LineCol
         picker.m_columns = columns;
         picker.setTarget(frame::LineGridTarget{&lines, {columns.number}, std::move(lineAdded),
                                                columns.emptyLastRowGivesWay,
-                                               !columns.presentByTableKey});
+                                               columns.presentByTableKey
+                                                   ? frame::KeyMatch::AsStored
+                                                   : frame::KeyMatch::Exact});
     });
 }
 

@@ -51,10 +51,10 @@ Statement selectionOf(const EItemFilter &filter)
         c.add(QStringLiteral("F_ItemNo >= ?"), {filter.itemNoFrom});
     if (!filter.itemNoTo.isEmpty())
         c.add(QStringLiteral("F_ItemNo <= ?"), {filter.itemNoTo});
-    if (!filter.modifiedFrom.isZero())
-        c.add(QStringLiteral("F_ModifyTime >= ?"), {qe::kinds::dateToDb(filter.modifiedFrom)});
-    if (!filter.modifiedTo.isZero())
-        c.add(QStringLiteral("F_ModifyTime <= ?"), {qe::kinds::dateToDb(filter.modifiedTo)});
+    if (!filter.modifiedFrom.isEmpty())
+        c.add(QStringLiteral("F_ModifyTime >= ?"), {filter.modifiedFrom});
+    if (!filter.modifiedTo.isEmpty())
+        c.add(QStringLiteral("F_ModifyTime <= ?"), {filter.modifiedTo});
     if (filter.purchaseItems)
         c.add(QStringLiteral("F_PurItem = 1"));
     if (filter.salesItems)

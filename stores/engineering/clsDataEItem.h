@@ -27,8 +27,10 @@ struct EItemFilter {
     bool typeSet = false;              // F_Type holds a type (not empty, not null)
     QString itemNoFrom;                // F_ItemNo >= it; empty: no lower bound
     QString itemNoTo;                  // F_ItemNo <= it; empty: no upper bound
-    qe::OleDate modifiedFrom;          // F_ModifyTime >= it; no date: no lower bound
-    qe::OleDate modifiedTo;            // F_ModifyTime <= it; no date: no upper bound
+    // F_ModifyTime >= / <= the text, compared as the database reads it (a text that is no
+    // date included); empty: no bound.
+    QString modifiedFrom;
+    QString modifiedTo;
     bool purchaseItems = false;        // F_PurItem = 1
     bool salesItems = false;           // F_SellItem = 1
     bool stockItems = false;           // F_InvItem = 1

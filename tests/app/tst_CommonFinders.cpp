@@ -476,6 +476,31 @@ TEST_F(RequirementPicker, TheMarkedRequirementsBecomeNewLinesOnce)
     EXPECT_EQ(added, (QList<int>{2, 3}));
 }
 
+// A requirement is on the order only where a line holds its batch and item texts exactly:
+// an item number in other letter case or with a blank behind is another line's.
+TEST_F(RequirementPicker, ARequirementIsOnTheOrderOnlyWhereALineHoldsItsTextsExactly)
+{
+    const struct {
+        const char *held;
+        int lines;
+    } cases[] = {{"M2", 1}, {"m2", 2}, {"M2 ", 2}};
+    for (const auto &c : cases) {
+        lines.setMaxRows(1);
+        lines.setText(1, 4, QString::fromLatin1(c.held));
+        delete picker.data();
+        picker = new frmQueryItem;
+        picker->setPurchaseOrder(lines, {}, [] { return QStringLiteral("2026-12-30"); });
+        ASSERT_TRUE(picker->open());
+        picker->show();
+        picker->cmdQuery_Click();
+        for (int row = 1; row <= picker->list().maxRows(); ++row)
+            if (picker->list().text(row, 3) == u"M2")
+                picker->list().setText(row, 1, QStringLiteral("√"));
+        picker->cmdOK_Click();
+        EXPECT_EQ(lines.maxRows(), c.lines) << c.held;
+    }
+}
+
 TEST_F(RequirementPicker, ABoundOfTheWrongKindIsSaidAndListsNothing)
 {
     // A text that reads as no finite number is no batch number either; in the delivery-date

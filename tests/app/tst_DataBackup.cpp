@@ -6,6 +6,7 @@
 #include "app/system/frmSDataRestore.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 #include "tests/support/FileAnswers.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestDatabase.h"
@@ -1082,6 +1083,41 @@ TEST_F(DataBackup, MarksToggleAndDeleteTakesOutTheMarkedRows)
     EXPECT_EQ(grid.text(1, 2), QStringLiteral("01:00:00"));
     EXPECT_EQ(grid.text(2, 2), QStringLiteral("03:00:00"));
     EXPECT_EQ(readSchedule(ScheduleKind::Daily).rows.size(), 0) << "only the grid changes";
+    setConfigIniPath({});
+}
+
+// A new row's content list is what the server lists when the row is added: a table made
+// after the window opened is in it, before "全部", and a row naming it saves.
+TEST_F(DataBackup, ANewRowListsTheTablesOfTheMomentItIsAdded)
+{
+    setConfigIniPath(folder.filePath(QStringLiteral("config.ini")));
+    frmSDataBackup window;
+    ASSERT_TRUE(qe::test::openWithRunRight(window));
+    execute(QStringLiteral("drop table if exists t_zlater"));
+    execute(QStringLiteral("create table t_zlater (F_No int)"));
+    const struct {
+        ScheduleKind kind;
+        const char *day, *save;
+        int contentCol;
+    } cases[] = {{ScheduleKind::Daily, "", "cmdDaySave", 3},
+                 {ScheduleKind::Weekly, "星期一", "cmdWeekSave", 4},
+                 {ScheduleKind::Monthly, "1", "cmdMonthSave", 4}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.save);
+        qe::widgets::Grid &grid = window.scheduleGrid(c.kind);
+        addRows(window, c.kind,
+                {{QString::fromUtf8(c.day), QStringLiteral("23:00:00"), QStringLiteral("t_zlater")}});
+        const QStringList items = grid.cells().formatAt(grid.maxRows(), c.contentCol).items;
+        EXPECT_TRUE(items.contains(QStringLiteral("t_zlater")));
+        EXPECT_EQ(items.last(), WholeDatabase);
+        answers = {folder.path()};
+        window.choosePath(c.kind);
+        messages.clear();
+        window.findChild<QPushButton *>(QString::fromLatin1(c.save))->click();
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("创建自动备份成功！")});
+    }
+    execute(QStringLiteral("drop table t_zlater"));
+    window.close();
     setConfigIniPath({});
 }
 

@@ -3,6 +3,7 @@
 #include "app/engineering/frmEItemQuery.h"
 #include "app/engineering/frmEItemQueryID.h"
 #include "app/engineering/frmQueryEItem.h"
+#include "app/frame/RowCounter.h"
 #include "app/shell/Session.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
@@ -166,6 +167,60 @@ TEST_F(ItemFinder, TheIdentifierFinderShowsAFailedReadInTheProgramsInformationBo
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// 32,768 rows numbered from 00001 into the table's two text columns: the first named 甲, the
+// others 乙, so that a search for 乙 finds 32,767 of them.
+void seedManyRows(const char *table, const char *numberColumn, const char *nameColumn,
+                  const char *prefix)
+{
+    qe::test::clearTables({table});
+    qe::test::execute(
+        QStringLiteral("insert into %1 (%2, %3) select concat('%4', lpad(i, 5, '0')), "
+                       "if(i = 1, '甲', '乙') from (with recursive d(k) as (select 0 union all "
+                       "select k + 1 from d where k < 31) select a.k * 1024 + b.k * 32 + c.k + 1 "
+                       "as i from d a, d b, d c) n")
+            .arg(QString::fromLatin1(table), QString::fromLatin1(numberColumn),
+                 QString::fromLatin1(nameColumn), QString::fromLatin1(prefix)));
+}
+
+// A list sized to its whole result takes at most 32,767 rows: one more is refused with the
+// overflow error, and the list stays empty. The item finder searches by name, the
+// identifier finder lists warehouse keepers by name.
+TEST_F(ItemFinder, AListOfMoreThan32767RowsOverflowsAndStaysEmpty)
+{
+    const struct {
+        const char *name;
+        int rows;
+    } cases[] = {{"乙", 32767}, {"", 0}};
+    seedManyRows("T_EItem", "F_ItemNo", "F_ItemName", "Z");
+    qe::test::execute(QStringLiteral("update T_EItem set F_Type = '材料', F_AsseItem = 0"));
+    openFinder();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        finder->nameBox().setText(QString::fromUtf8(c.name));
+        finder->findChild<QPushButton *>(QStringLiteral("cmdquery"))->click();
+        EXPECT_EQ(finder->list().maxRows(), c.rows);
+        EXPECT_EQ(messages.texts(), c.rows ? QStringList()
+                                           : QStringList{frame::RowCounter::overflowText()});
+    }
+
+    seedManyRows("T_WareEmp", "F_WEmpID", "F_WEmpName_1st", "K");
+    QLineEdit target;
+    QPointer<frmEItemQueryID> ids = new frmEItemQueryID;
+    ids->open();
+    ids->setTxtAndIDType(target, 2);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        ids->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QString::fromUtf8(c.name));
+        ids->findChild<QPushButton *>(QStringLiteral("cmdQuery"))->click();
+        EXPECT_EQ(ids->list().maxRows(), c.rows);
+        EXPECT_EQ(messages.texts(), c.rows ? QStringList()
+                                           : QStringList{frame::RowCounter::overflowText()});
+    }
+    ids->close();
+}
+
 class IdentifierMaintenance : public ItemFinder {
 protected:
     frmEItemID &openWindow()
@@ -207,6 +262,33 @@ TEST_F(IdentifierMaintenance, TheMaintenanceStateSelectsByTheFiveIdentifiers)
     }
 }
 
+// The maintenance list takes at most 32,767 items; a larger one is refused with the overflow
+// error in the query's box, and the list stays empty.
+TEST_F(IdentifierMaintenance, AListOfMoreThan32767ItemsOverflowsAndStaysEmpty)
+{
+    const struct {
+        const char *from;
+        int rows;
+    } cases[] = {{"Z00002", 32767}, {"", 0}};
+    seedManyRows("T_EItem", "F_ItemNo", "F_ItemName", "Z");
+    openWindow();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.from);
+        messages.clear();
+        window->findChild<QLineEdit *>(QStringLiteral("txtItemNo"))
+            ->setText(QString::fromLatin1(c.from));
+        window->findChild<QPushButton *>(QStringLiteral("cmdQuery"))->click();
+        EXPECT_EQ(window->grid().maxRows(), c.rows);
+        EXPECT_EQ(messages.texts(), c.rows ? QStringList()
+                                           : QStringList{frame::RowCounter::overflowText()});
+        if (!c.rows) {
+            ASSERT_EQ(messages.messages().size(), 1);
+            EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Critical);
+            EXPECT_EQ(messages.messages()[0].title, QStringLiteral("工程-物料-ID维护"));
+        }
+    }
+}
+
 TEST_F(IdentifierMaintenance, AChosenNameIsCopiedDownAndSavedAsIdentifiers)
 {
     openWindow();
@@ -227,7 +309,8 @@ TEST_F(IdentifierMaintenance, AChosenNameIsCopiedDownAndSavedAsIdentifiers)
 }
 
 // The change date boxes take a day from their month view, as yyyy-MM-dd, or as typed (the
-// workstation's short form too); a text that is no date sets no bound.
+// workstation's short form too); a text that is no date goes as typed, and the database reads
+// it as the zero day: every item is changed after it, none before.
 TEST_F(IdentifierMaintenance, TheChangeDatesBoundTheListAndTheirButtonsDropTheMonthView)
 {
     qe::test::execute(QStringLiteral(
@@ -262,6 +345,8 @@ TEST_F(IdentifierMaintenance, TheChangeDatesBoundTheListAndTheirButtonsDropTheMo
         {QStringLiteral("abc"), {},
          {QStringLiteral("G-1"), QStringLiteral("H-1"), QStringLiteral("M-1"),
           QStringLiteral("M-2")}},
+        {{}, QStringLiteral("abc"), {}},
+        {QStringLiteral("2026-03-05"), QStringLiteral("abc"), {}},
     };
     for (const auto &c : cases) {
         from->setText(c.from);

@@ -276,6 +276,40 @@ TEST_F(MainWindow, AMaximisedWindowStoresItsCurrentPlaceOnly)
     EXPECT_EQ(main->frameGeometry(), maximised);
 }
 
+// Change company unloads the main window and loads it again: its place is stored as its
+// unload stores it, the child windows go, and the place is read back as at its load (a place
+// beyond the screen giving way to the designed one).
+TEST_F(MainWindow, ChangingCompanySavesThePlaceAndReadsItBackAsALoad)
+{
+    const QRect designed(1000 / 15, 1000 / 15, 6500 / 15, 6500 / 15);
+    main->show();
+    const QRect screen = main->screen()->availableGeometry();
+    const struct {
+        const char *name;
+        QRect place;
+        bool kept;
+    } cases[] = {{"inside the screen", QRect(40, 50, 700, 500), true},
+                 {"past its edges", QRect(screen.right() - 200, screen.bottom() - 100, 500, 400),
+                  false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        main->setGeometry(c.place);
+        const QRect frame = main->frameGeometry();
+        windowWithGrids();
+        ASSERT_FALSE(subWindows().isEmpty());
+        main->unloadAndLoadAgain();
+        EXPECT_TRUE(subWindows().isEmpty());
+        EXPECT_TRUE(main->isVisible());
+        QSettings s(QStringLiteral("QuennickERP"), QStringLiteral("QuennickERP"));
+        EXPECT_EQ(s.value(QStringLiteral("Settings/MainWidth")).toString(),
+                  QString::number(frame.width() * 15));
+        EXPECT_EQ(main->frameGeometry(), c.kept ? frame : designed);
+        if (c.kept) {
+            EXPECT_EQ(main->geometry(), c.place);
+        }
+    }
+}
+
 // 窗口→关闭所有 leaves no child window in the work area, not even one whose window is gone.
 TEST_F(MainWindow, CloseAllLeavesNoFrameEvenAnEmptyOne)
 {

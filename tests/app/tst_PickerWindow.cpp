@@ -70,7 +70,7 @@ frame::PickedRow row(const char *key)
     return {QString::fromUtf8(key), {}, {}};
 }
 
-enum class Kind { Cell, CellRepeating, CellAtRow3, Box, Tag, Lines, Values };
+enum class Kind { Cell, CellRepeating, CellAtRow3, CellTextAlone, Box, Tag, Lines, LinesAsStored, Values };
 
 PickTarget targetOf(Kind kind, Caller &c)
 {
@@ -81,6 +81,9 @@ PickTarget targetOf(Kind kind, Caller &c)
         return frame::GridCellTarget{&c.cells, 2, 1, true};
     case Kind::CellAtRow3:
         return frame::GridCellTarget{&c.cells, 3, 1};
+    case Kind::CellTextAlone:
+        return frame::GridCellTarget{
+            .grid = &c.cells, .row = 2, .col = 1, .becomesCurrent = false};
     case Kind::Box:
         return frame::TextBoxTarget{&c.box};
     case Kind::Tag:
@@ -89,6 +92,8 @@ PickTarget targetOf(Kind kind, Caller &c)
         return frame::LineGridTarget{&c.lines, {1, 2}, [&c](int r) {
                                          c.setUp << QString::number(r);
                                      }};
+    case Kind::LinesAsStored:
+        return frame::LineGridTarget{&c.lines, {1, 2}, {}, false, frame::KeyMatch::AsStored};
     case Kind::Values:
         return frame::SharedValuesTarget{&c.values};
     }
@@ -101,6 +106,8 @@ TEST(PickerWriteBack, EachTargetGetsWhatItsRulesSay)
                                                         {2, QStringLiteral("X")}}, {}};
     const frame::PickedRow line2{QStringLiteral("B2"), {{1, QStringLiteral("B2")},
                                                         {2, QStringLiteral("Y")}}, {}};
+    const frame::PickedRow lineInOtherCase{
+        QStringLiteral("b1 "), {{1, QStringLiteral("b1 ")}, {2, QStringLiteral("x")}}, {}};
     const frame::PickedRow price{QStringLiteral("Q1"), {},
                                  {{QStringLiteral("PriceValue"), 12.5},
                                   {QStringLiteral("PriceCurrency"), QStringLiteral("USD")}}};
@@ -114,16 +121,17 @@ TEST(PickerWriteBack, EachTargetGetsWhatItsRulesSay)
         {"a new key goes to the target cell", Kind::Cell, {{row("C")}},
          QStringLiteral("cells=A|C| box=/0 tag= lines=B1:X set-up= values=")},
         {"a key the column holds is not written again", Kind::Cell, {{row("A")}}, untouched},
-        {"nor in another case or with blanks behind, as the database compares keys", Kind::Cell,
-         {{row("a ")}}, untouched},
+        {"a key the column holds only in another case or with blanks behind is written",
+         Kind::Cell, {{row("a ")}},
+         QStringLiteral("cells=A|a | box=/0 tag= lines=B1:X set-up= values=")},
         {"a caller that allows repeats gets it again", Kind::CellRepeating, {{row("A")}},
          QStringLiteral("cells=A|A| box=/0 tag= lines=B1:X set-up= values=")},
         {"ticked keys fill down, skipping held ones", Kind::Cell,
          {{row("C"), row("A"), row("D")}, true},
          QStringLiteral("cells=A|C|D box=/0 tag= lines=B1:X set-up= values=")},
-        {"a ticked key held in another case is skipped too", Kind::Cell,
+        {"a ticked key the column holds only in another case is written", Kind::Cell,
          {{row("C"), row("a"), row("D")}, true},
-         QStringLiteral("cells=A|C|D box=/0 tag= lines=B1:X set-up= values=")},
+         QStringLiteral("cells=A|C|a|D box=/0 tag= lines=B1:X set-up= values=")},
         {"ticked keys past the grid's end grow it by one row each", Kind::CellAtRow3,
          {{row("C"), row("A"), row("D")}, true},
          QStringLiteral("cells=A||C|D box=/0 tag= lines=B1:X set-up= values=")},
@@ -136,9 +144,10 @@ TEST(PickerWriteBack, EachTargetGetsWhatItsRulesSay)
         {"new lines are appended and set up; a line already there is skipped", Kind::Lines,
          {{line1, line2}},
          QStringLiteral("cells=A|| box=/0 tag= lines=B1:X,B2:Y set-up=2 values=")},
-        {"a line held in another case is skipped", Kind::Lines,
-         {{frame::PickedRow{QStringLiteral("b1"), {{1, QStringLiteral("b1")}, {2, QStringLiteral("x")}}, {}}}},
-         untouched},
+        {"a line there only in another case is appended", Kind::Lines, {{lineInOtherCase}},
+         QStringLiteral("cells=A|| box=/0 tag= lines=B1:X,b1 :x set-up=2 values=")},
+        {"a grid keyed as the database compares codes skips it", Kind::LinesAsStored,
+         {{lineInOtherCase}}, untouched},
         {"shared values are written by name", Kind::Values, {{price}},
          QStringLiteral("cells=A|| box=/0 tag= lines=B1:X set-up= "
                         "values=PriceCurrency=USD,PriceValue=12.5")},
@@ -156,15 +165,31 @@ TEST(PickerWriteBack, EachTargetGetsWhatItsRulesSay)
     }
 }
 
-// A key written into the caller's cell is the cell's text alone: the caller's cursor stays on
-// the cell it stood on.
-TEST(PickerWriteBack, AKeyWrittenIntoACellLeavesTheCallersCursor)
+// A single key written into the caller's cell makes that cell the current one, unless the
+// caller declares the text alone; ticked keys and a key not written leave the cursor.
+TEST(PickerWriteBack, ASingleKeyWrittenMakesItsCellTheCurrentOne)
 {
-    Caller caller;
-    caller.cells.setActiveCell(1, 1);
-    frame::writeBack(targetOf(Kind::Cell, caller), Pick{{row("C")}});
-    EXPECT_EQ(caller.cells.text(2, 1), QStringLiteral("C"));
-    EXPECT_EQ(std::pair(caller.cells.activeRow(), caller.cells.activeCol()), std::pair(1, 1));
+    struct Case {
+        const char *name;
+        Kind kind;
+        Pick pick;
+        std::pair<int, int> cursor;
+    };
+    const QList<Case> cases = {
+        {"a single key", Kind::Cell, {{row("C")}}, {2, 1}},
+        {"a repeated key where repeats are allowed", Kind::CellRepeating, {{row("A")}}, {2, 1}},
+        {"the text alone where the caller declares so", Kind::CellTextAlone, {{row("C")}},
+         {1, 1}},
+        {"a key the column holds, not written", Kind::Cell, {{row("A")}}, {1, 1}},
+        {"ticked keys", Kind::Cell, {{row("C"), row("D")}, true}, {1, 1}},
+    };
+    for (const Case &c : cases) {
+        Caller caller;
+        caller.cells.setActiveCell(1, 1);
+        frame::writeBack(targetOf(c.kind, caller), c.pick);
+        EXPECT_EQ(std::pair(caller.cells.activeRow(), caller.cells.activeCol()), c.cursor)
+            << c.name;
+    }
 }
 
 // A picker listing one row, whose choice carries a key, a line and a shared value.

@@ -10,6 +10,7 @@
 #include "tests/support/ToolbarDriving.h"
 #include "tests/support/WindowTest.h"
 
+#include <QLineEdit>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -153,6 +154,41 @@ TEST_P(ValueListWindows, MessagesOfTheWindow)
         c.act();
         EXPECT_EQ(messages.texts(), c.messages) << c.what;
         EXPECT_EQ(stored(), QString::fromUtf8(c.stored)) << c.what;
+    }
+}
+
+// Save while adding first makes the new row's header the active cell, which ends the edit in
+// progress: a typed value is saved, and an empty row's refusal leaves the cursor on the header
+// with no cell open to typing.
+TEST_P(ValueListWindows, ASaveWhileAddingEndsTheEditOnTheNewRowsHeader)
+{
+    seed({"Bag"});
+    const struct {
+        const char *typed, *message, *stored;
+    } cases[] = {{"", "不能保存空记录，请填写完整", "Bag"}, {"Crate", "", "Bag Crate"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        if (window)
+            close();
+        open();
+        click(Command::Add);
+        auto &g = window->grid();
+        const int last = g.maxRows();
+        g.setActiveCell(last, 1);
+        g.edit(g.currentIndex());
+        auto *editor = qobject_cast<QLineEdit *>(g.indexWidget(g.currentIndex()));
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QString::fromUtf8(c.typed));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(),
+                  *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
+        EXPECT_EQ(stored(), QString::fromUtf8(c.stored));
+        if (*c.message) {
+            EXPECT_EQ(g.activeRow(), last);
+            EXPECT_EQ(g.activeCol(), 0);
+            EXPECT_EQ(g.indexWidget(g.currentIndex()), nullptr);
+        }
     }
 }
 

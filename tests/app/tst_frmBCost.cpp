@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1262,8 +1263,9 @@ TEST_F(CostEstimateWindow, TheProductNameShowsWholeUnderThePointer)
     EXPECT_FALSE(tip->isVisible());
     for (const char *name : {"txtItemName", "txtItemdesc"}) {
         QLineEdit &hovered = box(name);
-        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-        QApplication::sendEvent(&hovered, &enter);
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), hovered.mapToGlobal(QPointF(2, 2)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&hovered, &move);
         EXPECT_TRUE(tip->isVisible()) << name;
         EXPECT_EQ(tip->text(), hovered.text());
         EXPECT_EQ(tip->pos(), hovered.mapTo(window.data(), QPoint(3800 / 15, hovered.height() + 40)));

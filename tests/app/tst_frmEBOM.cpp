@@ -17,6 +17,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -99,6 +100,42 @@ TEST_F(BillOfMaterials, TheTreeHoldsTheProductsAndTheFirstIsShown)
     EXPECT_EQ(window->findChild<QLineEdit *>(QStringLiteral("txtProName"))->text(),
               QStringLiteral("显示屏"));
     EXPECT_EQ(label("lblCustName"), QStringLiteral("无此客户"));
+}
+
+// The window reads its rights for its own code Eap003, whatever the function catalogue holds:
+// the toolbar and the sign-off buttons follow the user's rights row for that code alone.
+TEST_F(BillOfMaterials, TheRightsAreThoseOfTheWindowsOwnCodeWhateverTheCatalogue)
+{
+    const struct {
+        const char *name;
+        const char *change;
+        const char *usable;
+        bool signs;
+        const char *checkSays;
+    } cases[] = {
+        {"the whole catalogue", nullptr, "AQP", true, "请先保存！"},
+        {"a catalogue without the window", "delete from T_SModule where F_Forms = 'frmEBOM'",
+         "AQP", true, "请先保存！"},
+        {"an empty catalogue", "delete from T_SModule", "AQP", true, "请先保存！"},
+        {"no rights row for the code",
+         "delete from T_SRight where F_ModuleID = 'Eap003' and F_UserID = 'admin'", "", false,
+         "对不起，您没有审核的权限，请联系系统管理员！"},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.change)
+            qe::test::execute(QString::fromUtf8(c.change));
+        window->TreeviewClick();
+        EXPECT_EQ(usable(), QString::fromLatin1(c.usable));
+        EXPECT_EQ(window->findChild<QPushButton *>(QStringLiteral("cmdChecker"))->isEnabled(),
+                  c.signs);
+        EXPECT_EQ(window->findChild<QPushButton *>(QStringLiteral("cmdApprove"))->isEnabled(),
+                  c.signs);
+        messages.clear();
+        window->cmdChecker_Click();
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.checkSays)});
+    }
 }
 
 TEST_F(BillOfMaterials, AnAddedLineIsStoredWithTheTabulatorAndShownAgain)
@@ -327,21 +364,41 @@ TEST_F(BillOfMaterials, TypedTextIsNotCutAtTheColumnsWidth)
     EXPECT_EQ(lines(), QStringLiteral("M1:2:0:0 M2:1:0:0"));
 }
 
-// A modify of a bill whose lines another workstation deleted meanwhile says so, stores nothing
-// and leaves the window modifying.
+// A modify of a bill whose lines another workstation deleted meanwhile says so; one whose
+// lines cannot be read again says only what the read said. Either stores nothing and leaves
+// the window modifying.
 TEST_F(BillOfMaterials, AModifyOfLinesDeletedMeanwhileSaysSo)
 {
-    seedLines();
-    open();
-    click(Command::Update);
-    window->grid().setText(1, Dosage, QStringLiteral("5"));
-    qe::test::execute(QStringLiteral("delete from T_EBom where F_GoodsNo = 'P1'"));
-    click(Command::Save);
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("本单的明细已被其他用户修改，本次操作没有完成，"
-                                         "请按本单现在的内容重新操作！")});
-    EXPECT_EQ(lines(), QString());
-    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+    const QString changed = QStringLiteral("本单的明细已被其他用户修改，本次操作没有完成，"
+                                           "请按本单现在的内容重新操作！");
+    const struct {
+        const char *name;
+        const char *before;
+        const char *after;
+        bool saysChanged;
+    } cases[] = {
+        {"deleted meanwhile", "delete from T_EBom where F_GoodsNo = 'P1'", nullptr, true},
+        {"unreadable", "rename table T_EBom to ebom_away", "rename table ebom_away to T_EBom",
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"T_EBom"});
+        seedLines();
+        open();
+        click(Command::Update);
+        window->grid().setText(1, Dosage, QStringLiteral("5"));
+        qe::test::execute(QString::fromLatin1(c.before));
+        messages.clear();
+        click(Command::Save);
+        if (c.after)
+            qe::test::execute(QString::fromLatin1(c.after));
+        ASSERT_EQ(messages.texts().size(), 1) << qPrintable(messages.texts().join(u'|'));
+        EXPECT_EQ(messages.texts().front() == changed, c.saysChanged);
+        EXPECT_EQ(lines(), c.saysChanged ? QString() : QStringLiteral("M1:2:0:0 M2:1:0:0"));
+        EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+        close();
+    }
 }
 
 TEST_F(BillOfMaterials, ADuplicateAmongAddedRowsTakesTheOthersBack)
@@ -868,19 +925,45 @@ TEST_F(BillOfMaterials, ACopiedDateCellOfBlanksIsNoDate)
 
 // "<" hides the product tree and ">" shows it again; either way the product number has the
 // focus.
+// Hiding the tree gives the frame the window's width and the grid the frame's less 400 twips;
+// showing it again leaves the frame 9255 twips wide and the grid 8805 (15 to a pixel), the
+// product number box as wide as before, and the focus on it each time.
 TEST_F(BillOfMaterials, TheTreeToggleLeavesTheFocusOnTheProductNumber)
 {
     open();
     auto *tree = window->findChild<QWidget *>(QStringLiteral("treBOM"));
     ASSERT_NE(tree, nullptr);
-    for (const auto &[shown, caption] : {std::pair{false, ">"}, {true, "<"}}) {
-        window->findChild<QWidget *>(QStringLiteral("treBOM"))->setFocus();
+    auto *frame = window->findChild<QWidget *>(QStringLiteral("Frame1"));
+    auto *number = window->findChild<QLineEdit *>(QStringLiteral("txtProNo"));
+    auto *timber = window->findChild<QLineEdit *>(QStringLiteral("txtTimber"));
+    const int numberWidth = number->width();
+    const int third = tree->width() / 3;
+    const struct {
+        bool shown;
+        const char *caption;
+        int numberWidth;
+    } cases[] = {{false, ">", numberWidth + third},
+                 {true, "<", numberWidth},
+                 {false, ">", numberWidth + third},
+                 {true, "<", numberWidth}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption);
+        tree->setFocus();
         press("cmdResize");
-        EXPECT_EQ(tree->isVisible(), shown);
+        QApplication::sendPostedEvents();
+        EXPECT_EQ(tree->isVisible(), c.shown);
         EXPECT_EQ(window->findChild<QPushButton *>(QStringLiteral("cmdResize"))->text(),
-                  QString::fromLatin1(caption));
+                  QString::fromLatin1(c.caption));
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtProNo"));
+        EXPECT_EQ(number->width(), c.numberWidth);
+        EXPECT_EQ(timber->width(), c.numberWidth / 2);
+        if (c.shown) {
+            EXPECT_EQ(frame->width(), 617);
+            EXPECT_EQ(window->grid().width(), 587);
+        } else {
+            EXPECT_EQ(window->grid().width(), tree->parentWidget()->width() - 27);
+        }
     }
 }
 
@@ -900,8 +983,9 @@ TEST_F(BillOfMaterials, TheProductNameAndSpecificationShowWholeUnderThePointer)
     for (const Case &c : cases) {
         auto *box = window->findChild<QLineEdit *>(QString::fromLatin1(c.box));
         box->setText(QString::fromUtf8(c.text));
-        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-        QApplication::sendEvent(box, &enter);
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), box->mapToGlobal(QPointF(2, 2)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &move);
         EXPECT_TRUE(tip->isVisible()) << c.box;
         EXPECT_EQ(tip->text(), QString::fromUtf8(c.text));
         EXPECT_EQ(tip->pos(), QPoint(window->width() / 2 + c.left * box->width() / 4,

@@ -1,6 +1,7 @@
 #include "app/engineering/frmEBasicSet.h"
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
@@ -8,6 +9,8 @@
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using engapp::frmEBasicSet;
 using frame::WindowMode;
@@ -178,6 +181,61 @@ TEST_F(TypeTables, ATypeAnItemCarriesIsNotDeletedAndTheLastRowEndsModifyAndDelet
     EXPECT_EQ(messages.messages().value(0).title, QStringLiteral("QuennickERP"));
     EXPECT_EQ(rows("T_EPartType", "F_PartType"), QString());
     EXPECT_EQ(usable(), QStringLiteral("A"));
+}
+
+// Enter on the last cell and Save while adding leave the cursor on the row header of the last
+// row; a delete takes the row off the grid, the rows below moving up with their colours.
+TEST_F(TypeTables, TheCursorGoesToTheLastRowsHeaderAndADeleteMovesTheRowsBelowUp)
+{
+    seedMaterials();
+    open();
+    auto &g = window->grid(0);
+    click(Command::Add);
+    g.setText(4, 1, QStringLiteral("04"));
+    g.setText(4, 2, QStringLiteral("塑胶"));
+    const struct {
+        const char *step;
+        std::function<void()> run;
+        int row, col;
+    } cursor[] = {{"Enter on the last cell",
+                   [&] {
+                       g.setActiveCell(4, 2);
+                       QTest::keyClick(&g, Qt::Key_Return);
+                   },
+                   5, 0},
+                  {"a Save refused for an empty last row",
+                   [&] {
+                       g.setActiveCell(5, 2);
+                       click(Command::Save);
+                   },
+                   5, 0}};
+    for (const auto &c : cursor) {
+        c.run();
+        EXPECT_EQ(g.activeRow(), c.row) << c.step;
+        EXPECT_EQ(g.activeCol(), c.col) << c.step;
+    }
+    g.setText(5, 1, QStringLiteral("05"));
+    g.setText(5, 2, QStringLiteral("线材"));
+    click(Command::Save);
+    EXPECT_EQ(rows("T_EPartType", "F_PartType"),
+              QStringLiteral("01:电子料 02:五金 03:包材 04:塑胶 05:线材"));
+    close();
+    open();
+    auto &shown = window->grid(0);
+    shown.setActiveCell(1, 1);
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(rows("T_EPartType", "F_PartType"), QStringLiteral("02:五金 03:包材 04:塑胶 05:线材"));
+    const struct {
+        int row;
+        const char *key;
+        bool coloured; // as it was before the delete, one row lower
+    } after[] = {{1, "02", true}, {2, "03", false}, {3, "04", true}, {4, "05", false}};
+    ASSERT_EQ(shown.maxRows(), 4);
+    for (const auto &a : after) {
+        EXPECT_EQ(shown.text(a.row, 1), QString::fromLatin1(a.key));
+        EXPECT_EQ(shown.cells().looksAt(a.row, 1).backColor.has_value(), a.coloured) << a.key;
+    }
 }
 
 // A type whose delete the database refuses stays in the table and keeps its row in the grid;

@@ -136,6 +136,32 @@ TEST_F(ItemMaster, AnEmptyTableShowsTheTypesAndOffersOnlyAddAndQuery)
     EXPECT_EQ(usable(), QStringLiteral("AQ"));
     EXPECT_TRUE(box("txtItemNo").isReadOnly());
     EXPECT_EQ(list("cboUnit").count(), 2);
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        EXPECT_NE(label->text(), QStringLiteral("附件号")) << "the attachment number has no label";
+}
+
+// The toolbar follows the user's rights row for the window's own code Eap002, whatever the
+// function catalogue holds.
+TEST_F(ItemMaster, TheRightsAreThoseOfTheWindowsOwnCodeWhateverTheCatalogue)
+{
+    const struct {
+        const char *name;
+        const char *change;
+        const char *usable;
+    } cases[] = {
+        {"a catalogue without the window", "delete from T_SModule where F_Forms = 'frmEItem'",
+         "AQ"},
+        {"an empty catalogue", "delete from T_SModule", "AQ"},
+        {"no rights row for the code",
+         "delete from T_SRight where F_ModuleID = 'Eap002' and F_UserID = 'admin'", ""},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::execute(QString::fromUtf8(c.change));
+        window->TreeviewClick();
+        EXPECT_EQ(usable(), QString::fromLatin1(c.usable));
+    }
 }
 
 // The first item node is shown from the fourth item number on, never before.
@@ -754,6 +780,55 @@ TEST_F(ItemMaster, ABillOfMaterialsTheDatabaseRefusesToDeleteKeepsTheItem)
     EXPECT_NE(window->tree().findText(QStringLiteral("M1")), nullptr);
 }
 
+// A quote or backslash at either end of the typed number or name is dropped, and so is every
+// carriage-return line-feed pair; a lone carriage return or line feed stays.
+TEST_F(ItemMaster, TypingCorrectsTheNumberAndTheName)
+{
+    open();
+    click(Command::Add);
+    const struct {
+        const char *typed, *kept;
+    } cases[] = {
+        {"N7'", "N7"},         {"\\N7", "N7"},     {"A\r\nB\r\n", "AB"},
+        {"A\rB", "A\rB"}, {"A\nB", "A\nB"}, {"A\n\rB", "A\n\rB"},
+    };
+    for (const char *name : {"txtItemNo", "txtItemName"})
+        for (const auto &c : cases) {
+            box(name).setText(QString::fromUtf8(c.typed));
+            EXPECT_EQ(box(name).text(), QString::fromUtf8(c.kept)) << name << " " << c.typed;
+        }
+}
+
+// A modify locks the type, and the batch management of an item in stock: they stay readable as
+// every locked field does, not greyed, and a new item chooses them again.
+TEST_F(ItemMaster, AModifyLocksTheTypeAndTheBatchManagementOfAnItemInStock)
+{
+    const auto locked = [this](const char *name) {
+        EXPECT_TRUE(list(name).isEnabled()) << name;
+        return list(name).testAttribute(Qt::WA_TransparentForMouseEvents);
+    };
+    for (const auto &[stock, batchLocked] : {std::pair{0, false}, {5, true}}) {
+        SCOPED_TRACE(stock);
+        qe::test::clearTables({"T_EItem", "T_WStockQtyi"});
+        seedItems(1);
+        qe::test::execute(QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, "
+                                         "F_StockQty) values ('M1', 'A1', %1)")
+                              .arg(stock));
+        open();
+        showItem(QStringLiteral("M1"));
+        click(Command::Update);
+        EXPECT_TRUE(locked("cboType"));
+        EXPECT_EQ(locked("cboItemBtch"), batchLocked);
+        EXPECT_FALSE(locked("cboUnit"));
+        click(Command::Null);
+        click(Command::Add);
+        EXPECT_FALSE(locked("cboType"));
+        EXPECT_FALSE(locked("cboItemBtch"));
+        click(Command::Null);
+        close();
+    }
+}
+
 TEST_F(ItemMaster, TypingTellsOfATakenNumberAndNameAndDropsQuotes)
 {
     seedItems(1);
@@ -809,12 +884,20 @@ TEST_F(ItemMaster, ThePictureAndPhotoDialogsNameTheirFormats)
     open();
     fillNewItem(QStringLiteral("P3"));
     qe::test::FileAnswers answers([](const qe::ui::FileRequest &) { return QString(); });
-    press("cmdAdd1");
-    press("cmdAdd2");
-    ASSERT_EQ(answers.requests.size(), 2);
-    for (const qe::ui::FileRequest &r : answers.requests) {
-        EXPECT_EQ(r.filter, QStringLiteral("允许的图片格式(*.jpg;*.bmp;*.gif) (*.jpg *.bmp *.gif)"));
-        EXPECT_TRUE(r.hideFilterDetails);
+    const QString pictures = QStringLiteral("允许的图片格式(*.jpg;*.bmp;*.gif) (*.jpg *.bmp *.gif)");
+    // The photo folder's dialog is the same dialog: it sets no filter of its own and keeps the
+    // one a picture button set.
+    const struct {
+        const char *button;
+        bool filtered;
+    } cases[] = {{"cmdTemstrPic", false}, {"cmdAdd1", true}, {"cmdAdd2", true},
+                 {"cmdTemstrPic", true}};
+    for (const auto &c : cases) {
+        press(c.button);
+        ASSERT_FALSE(answers.requests.isEmpty());
+        const qe::ui::FileRequest r = answers.requests.takeLast();
+        EXPECT_EQ(r.filter, c.filtered ? pictures : QString()) << c.button;
+        EXPECT_EQ(r.hideFilterDetails, c.filtered) << c.button;
     }
 }
 
@@ -930,44 +1013,94 @@ TEST_F(ItemMaster, RemovedAttachmentLinesGoAtOnceAndTheRestAreRenumberedAtTheSav
     EXPECT_EQ(grid.maxRows(), 1);
 }
 
+// A remove of a line another workstation renamed, moved or deleted meanwhile deletes nothing,
+// tells the clerk, and shows the lines as stored now.
+TEST_F(ItemMaster, ARemoveOfALineChangedMeanwhileTellsTheClerk)
+{
+    const struct {
+        const char *meanwhile;
+        const char *sql;
+        const char *stored;
+    } cases[] = {
+        {"renamed", "update t_atc1 set F_FileName = 'x' where F_Line = 2", "a x c"},
+        {"moved", "update t_atc1 set F_SrcPath = '/elsewhere/b' where F_Line = 2", "a b c"},
+        {"deleted", "delete from t_atc1 where F_Line = 2", "a c"},
+    };
+    seedItems(1);
+    open();
+    auto &grid = *window->findChild<qe::widgets::Grid *>(QStringLiteral("grdatc1"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        qe::test::execute(QStringLiteral("delete from t_atc1"));
+        qe::test::execute(QStringLiteral(
+            "insert into t_atc1 (F_DocType, F_AbsEntry, F_Line, F_FileName) values ('eitem', 1, "
+            "1, 'a'), ('eitem', 1, 2, 'b'), ('eitem', 1, 3, 'c')"));
+        showItem(QStringLiteral("M1"));
+        click(Command::Update);
+        qe::test::execute(QString::fromUtf8(c.sql));
+        grid.setActiveCell(2, 1);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Ok);
+        press("cmddelete");
+        EXPECT_EQ(messages.texts().value(1),
+                  QStringLiteral("该明细已被其他用户删除或移动，本次删除没有完成！"));
+        const QString stored = qe::test::scalar(QStringLiteral(
+            "select group_concat(F_FileName order by F_Line separator ' ') from t_atc1"))
+                                   .toString();
+        EXPECT_EQ(stored, QString::fromUtf8(c.stored));
+        QStringList shown;
+        for (int row = 1; row <= grid.maxRows(); ++row)
+            shown << grid.text(row, 1);
+        EXPECT_EQ(shown.join(u' '), stored);
+        click(Command::Null);
+    }
+}
+
 } // namespace
 
 namespace {
 
 // The tip over the name and specification boxes: each move of the pointer (no button held)
-// shows the box's text as it stands, an empty box shows none, and leaving hides it.
-TEST_F(ItemMaster, TheTipShowsTheBoxsTextAtEachMoveAndNothingForAnEmptyBox)
+// shows the box's text as it stands, an empty one too; the pointer's entry alone shows nothing,
+// only the name's tip comes to the front, and leaving hides and empties it.
+TEST_F(ItemMaster, TheTipShowsTheBoxsTextAtEachMoveWithNoButtonHeld)
 {
     open();
     auto *tip = window->findChild<QLineEdit *>(QStringLiteral("txtTip"));
     ASSERT_TRUE(tip);
+    const auto place = [tip] { return tip->parentWidget()->children().indexOf(tip); };
     const struct {
         const char *box;
         const char *atEntry;   // the box's text when the pointer enters
         const char *typed;     // typed while the pointer rests on the box
         Qt::MouseButtons held; // held through the move after the typing
-        const char *shown;     // the tip after that move; empty: none shown
+        bool shown;            // whether the tip shows after that move
+        bool raised;           // whether it came in front of the window's other controls
     } cases[] = {
-        {"txtItemName", "电阻", "电阻器", Qt::NoButton, "电阻器"},
-        {"txtItemdesc", "0603", "0805", Qt::NoButton, "0805"},
-        {"txtItemName", "电阻", "电阻器", Qt::LeftButton, "电阻"},
-        {"txtItemName", "", "", Qt::NoButton, ""},
-        {"txtItemdesc", "0603", "", Qt::NoButton, ""},
+        {"txtItemName", "电阻", "电阻器", Qt::NoButton, true, true},
+        {"txtItemdesc", "0603", "0805", Qt::NoButton, true, false},
+        {"txtItemName", "电阻", "电阻器", Qt::LeftButton, false, false},
+        {"txtItemName", "", "", Qt::NoButton, true, true},
+        {"txtItemdesc", "0603", "", Qt::NoButton, true, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
         QLineEdit &hovered = box(c.box);
+        // Another control drawn over the tip, so that a raise shows.
+        tip->lower();
+        const int before = place();
         hovered.setText(QString::fromUtf8(c.atEntry));
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
         QApplication::sendEvent(&hovered, &enter);
-        EXPECT_EQ(tip->isVisible(), *c.atEntry != 0);
+        EXPECT_FALSE(tip->isVisible());
         hovered.setText(QString::fromUtf8(c.typed));
         QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), hovered.mapToGlobal(QPointF(3, 3)),
                          Qt::NoButton, c.held, Qt::NoModifier);
         QApplication::sendEvent(&hovered, &move);
-        EXPECT_EQ(tip->isVisible(), *c.shown != 0);
-        if (*c.shown) {
-            EXPECT_EQ(tip->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(tip->isVisible(), c.shown);
+        EXPECT_EQ(place() != before, c.raised);
+        if (c.shown) {
+            EXPECT_EQ(tip->text(), QString::fromUtf8(c.typed));
         }
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(&hovered, &leave);

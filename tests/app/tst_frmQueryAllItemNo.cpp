@@ -204,23 +204,34 @@ TEST_F(ItemFinder, EnterWalksTheFiltersToTheSearchButtonWhichItRuns)
     EXPECT_EQ(listed(), (QStringList{u"I1"_s, u"I5"_s}));
 }
 
+// The item the caller holds is found by its exact text; the cell written becomes the caller's
+// current cell.
 TEST_F(ItemFinder, ConfirmWritesTheOneSelectedItemUnlessTheCallerHoldsIt)
 {
     struct Case {
         const char *name;
         QString tag;
         QStringList clicked; // items clicked, the later ones with Ctrl
+        QString held;        // what the caller's first row holds
         const char *expected;
+        std::pair<int, int> current;
     };
     const Case cases[] = {
-        {"a new item", {}, {u"I1"_s}, "I5|I1|"},
-        {"an item the caller holds", {}, {u"I5"_s}, "I5||"},
-        {"the sales order repeats it", QStringLiteral("frmBOrder"), {u"I5"_s}, "I5|I5|"},
-        {"no row selected", {}, {}, "I5||"},
-        {"two rows selected", {}, {u"I1"_s, u"I5"_s}, "I5||"},
+        {"a new item", {}, {u"I1"_s}, u"I5"_s, "I5|I1|", {2, 1}},
+        {"an item the caller holds", {}, {u"I5"_s}, u"I5"_s, "I5||", {1, 1}},
+        {"an item the caller holds in other letter case", {}, {u"I5"_s}, u"i5"_s, "i5|I5|",
+         {2, 1}},
+        {"an item the caller holds with a blank behind", {}, {u"I5"_s}, u"I5 "_s, "I5 |I5|",
+         {2, 1}},
+        {"the sales order repeats it", QStringLiteral("frmBOrder"), {u"I5"_s}, u"I5"_s,
+         "I5|I5|", {2, 1}},
+        {"no row selected", {}, {}, u"I5"_s, "I5||", {1, 1}},
+        {"two rows selected", {}, {u"I1"_s, u"I5"_s}, u"I5"_s, "I5||", {1, 1}},
     };
     for (const Case &c : cases) {
+        caller.setText(1, 1, c.held);
         caller.setText(2, 1, {});
+        caller.setActiveCell(1, 1);
         open(2, c.tag);
         chooseType(QStringLiteral("材料"));
         for (const QString &item : c.clicked)
@@ -230,6 +241,7 @@ TEST_F(ItemFinder, ConfirmWritesTheOneSelectedItemUnlessTheCallerHoldsIt)
         click("cmdok");
         EXPECT_TRUE(closed()) << c.name;
         EXPECT_EQ(callerColumn(), QString::fromLatin1(c.expected)) << c.name;
+        EXPECT_EQ(std::pair(caller.activeRow(), caller.activeCol()), c.current) << c.name;
     }
 }
 

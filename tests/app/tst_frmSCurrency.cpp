@@ -297,6 +297,39 @@ TEST_F(CurrencyWindow, CancelShowsTheStoredCurrenciesAgain)
     }
 }
 
+// While adding or modifying only the shown view's option stays on; a click on it keeps the
+// entries, the mode and Save and Cancel.
+TEST_F(CurrencyWindow, AClickOnTheShownViewWhileEditingKeepsTheEntries)
+{
+    const struct {
+        const char *what;
+        bool rates;
+        Command edit;
+        int typedCol;
+    } cases[] = {
+        {"an add", false, Command::Add, 2},
+        {"a modification of the currencies", false, Command::Update, 2},
+        {"a modification of the rates", true, Command::Update, 7},
+    };
+    seed();
+    for (const auto &c : cases) {
+        reopen();
+        if (c.rates)
+            window->opt2().click();
+        click(c.edit);
+        const int row = grid().maxRows();
+        grid().setText(row, c.typedCol, QStringLiteral("9.9"));
+        const WindowMode mode = window->windowMode();
+        QRadioButton &shown = c.rates ? window->opt2() : window->opt1();
+        ASSERT_TRUE(shown.isEnabled()) << c.what;
+        QTest::mouseClick(&shown, Qt::LeftButton);
+        EXPECT_EQ(window->windowMode(), mode) << c.what;
+        EXPECT_EQ(grid().text(row, c.typedCol), QStringLiteral("9.9")) << c.what;
+        EXPECT_EQ(qe::test::usableCommands(window->bar()), QStringLiteral("SC")) << c.what;
+        click(Command::Null);
+    }
+}
+
 TEST_F(CurrencyWindow, CurrencyMessages)
 {
     struct Case {

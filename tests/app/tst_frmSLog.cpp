@@ -158,6 +158,36 @@ TEST_F(LogViewer, ADayShowsItsEntriesNewestFirstWithLookUpsLeftEmptyWhenGone)
     EXPECT_EQ(window->grid().maxRows(), 0);
 }
 
+// The tree and the grid follow the window: their heights are the window's less their top and
+// 500 twips, the grid's width the window's less its left and 150 twips (15 twips to a pixel);
+// a window too small for them leaves the sizes they had.
+TEST_F(LogViewer, TheTreeAndTheGridFollowTheWindowsSize)
+{
+    open();
+    QWidget &tree = window->tree();
+    QWidget &grid = window->grid();
+    const struct {
+        int width, height;
+        bool applies;
+    } cases[] = {{1100, 520, true}, {800, 700, true}, {150, 40, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.width);
+        const QSize treeBefore = tree.size(), gridBefore = grid.size();
+        window->resize(c.width, c.height);
+        QCoreApplication::processEvents();
+        const QSize outline = window->frameGeometry().size();
+        if (c.applies) {
+            EXPECT_EQ(tree.height(), outline.height() - tree.y() - 500 / 15);
+            EXPECT_EQ(grid.height(), outline.height() - grid.y() - 500 / 15);
+            EXPECT_EQ(grid.width(), outline.width() - grid.x() - 150 / 15);
+            EXPECT_EQ(grid.x(), tree.x() + tree.width() + 5);
+        } else {
+            EXPECT_EQ(tree.size(), treeBefore);
+            EXPECT_EQ(grid.size(), gridBefore);
+        }
+    }
+}
+
 // The keys move the choice without showing it; a click anywhere on the tree, also beside its
 // nodes, shows the day chosen, and Delete then takes that day.
 TEST_F(LogViewer, AClickBesideTheNodesShowsTheDayTheKeysChose)

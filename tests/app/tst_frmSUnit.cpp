@@ -25,6 +25,21 @@ namespace {
 // Columns of the grid: the unit view, then the conversion view.
 enum { Id = 1, Name, Symbol, Group, Standard, ConvGroup, ConvName, StandardName, Value };
 
+// An edit in each view where one can be made: the cell it types into, and whether its save
+// gives the tree the focus.
+struct Edit {
+    const char *name;
+    bool conversionView;
+    Command command;
+    int typedCol;
+    bool saveFocusesTree;
+};
+const Edit edits[] = {
+    {"modifying in the unit view", false, Command::Update, Name, false},
+    {"modifying in the conversion view", true, Command::Update, Value, false},
+    {"adding in the unit view", false, Command::Add, Id, true},
+};
+
 QString units()
 {
     return qe::test::scalar(
@@ -105,6 +120,15 @@ protected:
             if (root->child(i)->text(0) == group)
                 return root->child(i);
         return nullptr;
+    }
+
+    // Opens the window in the edit's view and starts the edit.
+    void begin(const Edit &edit)
+    {
+        open();
+        if (edit.conversionView)
+            QTest::mouseClick(&window->opt2(), Qt::LeftButton);
+        click(edit.command);
     }
 
     QTemporaryDir reports;
@@ -213,6 +237,45 @@ TEST_F(UnitWindow, CellChecksKeepOneStandardAndUniqueNamesPerGroup)
         EXPECT_EQ(grid().text(row, Standard),
                   c.standardKept ? QStringLiteral("1") : QStringLiteral("0"))
             << c.group << c.name;
+    }
+}
+
+// Leaving the grid from a flag cell checks it in every mode: a unit flagged where another
+// unit of its group already carries the flag (two standards stored by another workstation)
+// has its flag set back to 0 with the message; an unflagged unit has nothing to set back.
+TEST_F(UnitWindow, LeavingAFlagCellChecksItInEveryMode)
+{
+    seed();
+    qe::test::execute(QStringLiteral("insert into T_SUnit values ('BOX', '箱', 'bx', '数量', 1, 1)"));
+    const struct {
+        Command mode; // Command::Null: viewing
+        const char *unit;
+        bool told;
+    } cases[] = {
+        {Command::Null, "BOX", true},  {Command::Null, "KG", false},
+        {Command::Update, "PCS", true}, {Command::Update, "DZ", false},
+        {Command::Update, "M", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.unit);
+        if (window)
+            close();
+        open();
+        if (c.mode != Command::Null)
+            click(c.mode);
+        const int row = rowOf(c.unit);
+        ASSERT_GT(row, 0);
+        const QString flag = grid().text(row, Standard);
+        grid().setActiveCell(row, Standard);
+        window->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window->window()));
+        grid().setFocus();
+        messages.clear();
+        window->findChild<QPushButton *>(QStringLiteral("Command1"))->setFocus();
+        EXPECT_EQ(messages.texts(),
+                  c.told ? QStringList{QStringLiteral("本组别中已经存在基准单位，不能重复")}
+                         : QStringList{});
+        EXPECT_EQ(grid().text(row, Standard), c.told ? QStringLiteral("0") : flag);
     }
 }
 
@@ -548,6 +611,43 @@ TEST_F(UnitWindow, CancellingAModificationOfAGroupGoneMeanwhileShowsAllUnits)
     EXPECT_EQ(rowOf("KG"), 0);
     EXPECT_NE(rowOf("PCS"), 0);
     EXPECT_NE(rowOf("M"), 0);
+}
+
+// While adding or modifying only the shown view's option stays on; a click on it keeps the
+// entries, the mode and Save and Cancel.
+TEST_F(UnitWindow, AClickOnTheShownViewWhileEditingKeepsTheEntries)
+{
+    seed();
+    for (const Edit &e : edits) {
+        begin(e);
+        const int row = e.command == Command::Add ? grid().maxRows() : rowOf("DZ");
+        qe::test::typeIntoCell(grid(), row, e.typedCol, QStringLiteral("36"));
+        const WindowMode mode = window->windowMode();
+        QRadioButton &shown = e.conversionView ? window->opt2() : window->opt1();
+        ASSERT_TRUE(shown.isEnabled()) << e.name;
+        QTest::mouseClick(&shown, Qt::LeftButton);
+        EXPECT_EQ(window->windowMode(), mode) << e.name;
+        EXPECT_EQ(grid().text(row, e.typedCol), QStringLiteral("36")) << e.name;
+        EXPECT_EQ(usable(), QStringLiteral("SC")) << e.name;
+        click(Command::Null);
+        close();
+    }
+}
+
+// A saved add gives the tree the focus; a saved modification, in either view, leaves the focus
+// where the save left it.
+TEST_F(UnitWindow, OnlyASavedAddMovesTheFocusToTheTree)
+{
+    seed();
+    for (const Edit &e : edits) {
+        begin(e);
+        if (e.command == Command::Add)
+            typeRow("BOX", "箱", "box", "数量");
+        click(Command::Save);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << e.name;
+        EXPECT_EQ(window->tree().hasFocus(), e.saveFocusesTree) << e.name;
+        close();
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QStyle>
 #include <QPointer>
@@ -260,6 +261,56 @@ TEST_F(UserRights, AnAddedAccountIsStoredHashedWithARowPerListedModule)
               QStringLiteral("Bap001:111111111,Sap001:000000000,Sap003:000000000"));
     EXPECT_EQ(window->tree().currentItem()->text(0), QStringLiteral("U3"));
     EXPECT_TRUE(field("txtUserPassword")->text().isEmpty());
+}
+
+// Whatever ends adding shows the chosen account with its stored rights: a saved new account,
+// a cancel, an add the database refuses.
+TEST_F(UserRights, AccountsShownAfterAddingShowTheirStoredRights)
+{
+    const struct {
+        const char *what;
+        const char *trigger; // refuses the new account when set
+        Command ends;
+        const char *shown, *module, *marks;
+    } cases[] = {
+        {"a saved new account", nullptr, Command::Save, "U3", "Bap001", "1111111111"},
+        {"a cancel", nullptr, Command::Null, "U2", "Bap001", "0101000000"},
+        {"a refused add",
+         "before insert on T_SUser for each row signal sqlstate '45000' set message_text = "
+         "'refused'",
+         Command::Save, "U2", "Bap001", "0101000000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::execute(QStringLiteral("delete from T_SUser where F_UserID = 'U3'"));
+        qe::test::execute(QStringLiteral("delete from T_SRight where F_UserID = 'U3'"));
+        if (c.trigger)
+            qe::test::execute(QStringLiteral("create trigger refuse_user ") +
+                              QString::fromUtf8(c.trigger));
+        if (window)
+            close();
+        open();
+        clickNode(QStringLiteral("U2"));
+        click(Command::Add);
+        field("txtUserID")->setText(QStringLiteral("U3"));
+        field("txtUser")->setText(QStringLiteral("wang"));
+        field("txtUserPassword")->setText(QStringLiteral("secret"));
+        clickCell(rowOf("Bap001"), 3);
+        click(c.ends);
+        if (c.trigger)
+            qe::test::execute(QStringLiteral("drop trigger refuse_user"));
+        EXPECT_EQ(window->tree().currentItem()->text(0), QString::fromUtf8(c.shown));
+        EXPECT_EQ(marks(rowOf(c.module)), QString::fromUtf8(c.marks));
+        EXPECT_EQ(marks(rowOf("Sap003")), QStringLiteral("0000000000"));
+    }
+}
+
+// The grid has no row-number column: its first column is the module's code.
+TEST_F(UserRights, TheRightsGridHasNoRowNumbers)
+{
+    open();
+    EXPECT_TRUE(window->rights().verticalHeader()->isHidden());
+    EXPECT_EQ(window->rights().columnViewportPosition(0), 0);
 }
 
 TEST_F(UserRights, AChangedIdMovesTheRightsAndTheLoggedInId)

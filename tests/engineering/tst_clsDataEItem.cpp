@@ -371,8 +371,8 @@ TEST_F(ItemStore, FilterSelectsExactlyWhatItsPartsAdmit)
          }),
          "A-02,B-01,B-02"},
         {"saved from .. to", filter([](auto &f) {
-             f.modifiedFrom = qe::OleDate::fromDate(QDate(2024, 3, 5));
-             f.modifiedTo = qe::OleDate::fromDate(QDate(2024, 3, 6));
+             f.modifiedFrom = QStringLiteral("2024-03-05");
+             f.modifiedTo = QStringLiteral("2024-03-06");
          }),
          "A-02,B-01"},
         {"purchase items", filter([](auto &f) { f.purchaseItems = true; }), "A-02,B-01"},

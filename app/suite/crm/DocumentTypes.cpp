@@ -280,7 +280,11 @@ void documentLineDoubleClick(QWidget &caller, qe::widgets::Grid &grid, int col, 
         return;
     } else if (col == kindColumn && editing) {
         pickDocument(caller, grid.text(row, kindColumn), partner,
-                     frame::GridCellTarget{&grid, row, kindColumn + 1, true});
+                     frame::GridCellTarget{.grid = &grid,
+                                           .row = row,
+                                           .col = kindColumn + 1,
+                                           .repeatAllowed = true,
+                                           .becomesCurrent = false});
     } else if (col == kindColumn + 1) {
         openDocument(grid.text(row, kindColumn), grid.text(row, kindColumn + 1));
     }
