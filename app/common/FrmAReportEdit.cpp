@@ -29,17 +29,17 @@ frame::FormDeclaration reportEditor()
         .toolbarName = QStringLiteral("tlbReport"),
         .fields = {frame::field(QStringLiteral("txtname"), {}, QStringLiteral("名称"))
                        .labelNamed(QStringLiteral("Label1"))
-                       .read(frame::ReadAs::SpacesTrimmed)
+                       .read(frame::ReadAs::Trimmed)
                        .check(Check::required(QStringLiteral("名称不能为空，请输入")))
                        .at(0, 0),
                    frame::field(QStringLiteral("cboType"), {}, QStringLiteral("类别"))
                        .labelNamed(QStringLiteral("Label2"))
-                       .read(frame::ReadAs::SpacesTrimmed)
+                       .read(frame::ReadAs::Trimmed)
                        .as(frame::FieldKind::List)
                        .check(Check::required(QStringLiteral("类型不能为空，请输入")))
                        .at(0, 1),
                    frame::field(QStringLiteral("txtSqlText"), {}, QStringLiteral("内容"))
-                       .read(frame::ReadAs::SpacesTrimmed)
+                       .read(frame::ReadAs::Trimmed)
                        .as(frame::FieldKind::Lines)
                        .check(Check::required(QStringLiteral("内容不能为空，请输入")))
                        .at(1, 0, 3)},

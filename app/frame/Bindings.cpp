@@ -785,11 +785,9 @@ int columnWidth(const QString &table, const QString &column)
 
 QString readText(const QString &text, ReadAs how, WindowMode mode)
 {
-    if (how == ReadAs::SpacesTrimmed)
-        return spacesTrimmed(text);
     const bool typed =
         how == ReadAs::Typed || (how == ReadAs::TypedWhenAdding && mode == WindowMode::Adding);
-    return typed ? text : text.trimmed();
+    return typed ? text : spacesTrimmed(text);
 }
 
 } // namespace frame

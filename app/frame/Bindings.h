@@ -27,8 +27,7 @@ enum class WindowMode;
 
 // How a bound text is read back into its property.
 enum class ReadAs {
-    Trimmed,         // blanks around it dropped
-    SpacesTrimmed,   // the space character around it dropped; tabs and line breaks stay
+    Trimmed,         // the spaces around it dropped; tabs and line breaks stay
     TypedWhenAdding, // as typed in a new row or record, trimmed when modifying
     Typed            // as typed
 };

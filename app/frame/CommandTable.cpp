@@ -165,6 +165,13 @@ void CommandTable::apply(WindowMode mode, bool showsRecords)
         set(row.command, stateIn(row), showsRecords);
 }
 
+void CommandTable::keepMask(const QString &mask)
+{
+    m_keptMask = mask;
+    m_bar.setRightStr(mask);
+    syncActions();
+}
+
 void CommandTable::applyViewingStates(const QList<Command> &commands, bool showsRecords)
 {
     m_rightsStep();
@@ -193,6 +200,8 @@ void CommandTable::set(Command command, CommandState state, bool showsRecords)
             m_bar.setRight(command, Off);
         break;
     }
+    if (!m_keptMask.isEmpty())
+        m_bar.setRightStr(m_keptMask);
     syncActions();
 }
 

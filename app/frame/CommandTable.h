@@ -102,6 +102,10 @@ public:
     void applyViewingStates(const QList<toolbar::Command> &commands, bool showsRecords);
     // One command into a state now, after apply, where a window's view differs from the table.
     void set(toolbar::Command command, CommandState state, bool showsRecords = true);
+    // A five-character mask over Add, Modify, Delete and the next two that stays for the rest
+    // of the window's life: written over every later apply and set, and re-applied by the
+    // toolbar after every click.
+    void keepMask(const QString &mask);
 
 private:
     void run(toolbar::Command command);
@@ -113,6 +117,7 @@ private:
     QHash<toolbar::Command, QAction *> m_actions;
     QHash<toolbar::Command, std::function<void()>> m_handlers;
     QHash<toolbar::Command, shell::ErrorBox> m_boxes;
+    QString m_keptMask;
 };
 
 } // namespace frame

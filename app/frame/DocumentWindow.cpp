@@ -924,7 +924,8 @@ bool DocumentWindow::refusesSignedChange(const SignedRefusals &refusals)
     if (refusal.isEmpty())
         return false;
     say(refusal);
-    m_tree->setFocus();
+    if (m_document.signOff->refusalFocusesTree)
+        m_tree->setFocus();
     return true;
 }
 

@@ -248,6 +248,8 @@ struct SignOffDeclaration {
     bool approvesWhileEditing = false;
     SignedRefusals modify;
     SignedRefusals remove;
+    // A refused Modify or Delete puts the focus on the tree; otherwise nothing else changes.
+    bool refusalFocusesTree = false;
     // Who signed the document of that number as its header is stored now, read locking inside
     // the caller's transaction; nothing when it is no longer stored (signedMeanwhile).
     std::function<std::optional<StoredSignOff>(double number)> storedNow;

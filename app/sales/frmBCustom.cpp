@@ -185,7 +185,7 @@ frame::FormDeclaration customerWindow()
     // finds its entry again; the salesman's number alone loses the spaces around it.
     for (frame::FieldBinding &f : declaration.fields) {
         const bool code = f.kind == FieldKind::CodeList && f.name != u"cboSalerID"_s;
-        f = f.read(code ? frame::ReadAs::Typed : frame::ReadAs::SpacesTrimmed)
+        f = f.read(code ? frame::ReadAs::Typed : frame::ReadAs::Trimmed)
                 .entriesSpacesTrimmed()
                 .decimalNumbers();
     }

@@ -305,6 +305,7 @@ frame::DocumentDeclaration orderWindow()
             .remove = {u"此订单已经审核不可以进行删除操作！"_s,
                        u"此订单已经核准不可以进行删除操作！"_s,
                        u"此订单已经转入订单审核表不可以进行删除操作！"_s},
+            .refusalFocusesTree = true,
             .storedNow = [](double number) -> std::optional<frame::StoredSignOff> {
                 core::clsBOrderh standing;
                 standing.OrderNo = number;

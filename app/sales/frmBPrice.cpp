@@ -431,6 +431,11 @@ void frmBPrice::ShowQuotationLines()
             grid().setText(row, Unit, item.Unit);
             if (line.CItemNo.isEmpty())
                 grid().setText(row, CustItem, item.CItemNo);
+        } else {
+            // An item no longer in the item master shows neither its name nor the customer's
+            // number for it.
+            grid().setText(row, Name, {});
+            grid().setText(row, CustItem, {});
         }
         for (int col : {int(Qty), int(Spare), int(Tax)})
             if (frame::numericValue(grid().text(row, col)) == 0)
@@ -507,7 +512,9 @@ void frmBPrice::ApplyCustomerDefaults()
 
 void frmBPrice::leaveCustomer()
 {
-    if (windowMode() == WindowMode::Viewing || fieldText(CustNoField).isEmpty())
+    // In every mode: a shown quotation of a customer no longer in the master loses its
+    // customer and its lines from the screen (nothing stored changes).
+    if (fieldText(CustNoField).isEmpty())
         return;
     if (const std::optional<core::clsBCustom> customer = typedCustomer()) {
         setFieldText(u"lblCustName"_s, customer->CustName);
@@ -904,10 +911,16 @@ void frmBPrice::NullClick()
     setMode(WindowMode::Viewing);
     tree().setFocus();
     // The first listed quotation is selected and shown, then the newest is shown over it.
-    if (showFirstListed())
+    if (showFirstListed()) {
         showLatest({}, true);
-    else
-        showLatest();
+        return;
+    }
+    // Over an empty tree the root is selected, and from now on the toolbar offers Add alone
+    // (where the user holds the add right), whatever the window shows later.
+    tree().selectNode(tree().node(1));
+    showLatest();
+    const bool mayAdd = commands().bar().right(Command::Add) == u"1"_s;
+    commands().keepMask(mayAdd ? u"10000"_s : u"00000"_s);
 }
 
 bool frmBPrice::CheckRequiredFields()
@@ -1030,11 +1043,14 @@ void frmBPrice::SaveClick()
         say(refused);
     if (saved != 1)
         return;
+    // The header stays as saved on the screen; the lines are read back, and the tree is
+    // rebuilt with the saved quotation's node selected.
     forgetChosenLine();
     setMode(WindowMode::Viewing);
+    ShowQuotationLines();
     FillQuotationTree();
     selectDocumentNode(digits(h.QuotNo));
-    showQuotation(h.QuotNo);
+    tree().setFocus();
     refreshCommands(true);
 }
 

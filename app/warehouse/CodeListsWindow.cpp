@@ -300,7 +300,7 @@ void CodeListsWindow::enterAtEnd(int index, int key)
     // Stored now: a later save leaves it as it is unless it is changed again.
     if (row == int(list.loaded.size()) + 1) {
         if (list.declaration.addStoresSpacesTrimmed)
-            list.binding->readRow(row, *record, frame::ReadAs::SpacesTrimmed);
+            list.binding->readRow(row, *record, frame::ReadAs::Trimmed);
         list.loaded.push_back(frame::copyOf(*record));
     }
 }

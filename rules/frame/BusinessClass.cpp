@@ -94,6 +94,21 @@ qint16 mappedCall(const std::function<qint16()> &call, std::initializer_list<Cas
     return map(codeOf(call, map));
 }
 
+qint16 mappedWhole(const std::function<qint16()> &call, qint16 errorCode,
+                   std::initializer_list<Case> cases)
+{
+    return mappedCall(
+        [&] {
+            return db::trapped(db::Trap::plain(), errorCode, [&] {
+                db::Transaction tx;
+                const qint16 code = call();
+                tx.commit();
+                return code;
+            });
+        },
+        cases);
+}
+
 QVariant mappedOrEmpty(const std::function<qint16()> &call, std::initializer_list<Case> cases,
                        const Say &otherwise)
 {

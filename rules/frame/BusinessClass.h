@@ -89,6 +89,11 @@ qint16 mappedCall(const std::function<qint16()> &call, std::initializer_list<Cas
                   qint16 otherwise);
 qint16 mappedCall(const std::function<qint16()> &call, std::initializer_list<Case> cases,
                   qint16 otherwise, const Say &sayOtherwise);
+// mappedCall over call run in a transaction of its own, committed whatever code it answers,
+// for a data operation whose code for an error is also one of its successes: its error
+// then reaches the mapping as errorCode (after the data tier's message).
+qint16 mappedWhole(const std::function<qint16()> &call, qint16 errorCode,
+                   std::initializer_list<Case> cases);
 // mapped over the code of call, handed back in a Variant, where a code without a row shows
 // otherwise (when it has a text) and gives an empty result. Inside a caller's transaction a
 // data error passes on to the caller's trap after the message its code maps to, as

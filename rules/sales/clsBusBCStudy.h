@@ -55,8 +55,10 @@ public:
     }
     qint16 DeleteRecord(core::clsBCStudy &Entity, qint16 DeleteStatus, const QString &strTableName)
     {
-        return mappedCall([&] { return data().DeleteRecord(Entity, DeleteStatus, strTableName); },
-                          {{0, 0, says(QStringLiteral("删除失败"))}});
+        // The store answers 2 for an error as for a delete that emptied its day, so the delete
+        // runs in a transaction of this operation's own, where its error reaches this trap.
+        return mappedWhole([&] { return data().DeleteRecord(Entity, DeleteStatus, strTableName); },
+                           0, {{0, 0, says(QStringLiteral("删除失败"))}});
     }
 
 private:

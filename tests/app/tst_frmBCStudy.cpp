@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -449,6 +450,63 @@ TEST_F(SurveyWindow, DeletingTheDaysLatestSurveyStepsItsCounterBack)
     EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_InvestNo) from T_BCStudy")),
               QString::number(first));
     EXPECT_EQ(scalarText(QStringLiteral("select F_No from T_SItemNo")), QString::number(first));
+}
+
+} // namespace
+
+namespace {
+
+// A delete the server refuses at the day's counter is undone whole: the error's text, then
+// "删除失败", and the survey stays stored, in the tree and on the screen.
+TEST_F(SurveyWindow, AFailedDeleteLeavesTheSurveyAndTheTree)
+{
+    const qint64 first = firstOfToday();
+    execute(QStringLiteral("insert into T_BCStudy (F_InvestNo, F_InvestDate, F_CustNo, "
+                           "F_Director) values (%1, curdate(), 'C1', 'a')")
+                .arg(first));
+    open();
+    execute(QStringLiteral("rename table T_SItemNo to T_SItemNoAway"));
+    click(Command::Delete);
+    execute(QStringLiteral("rename table T_SItemNoAway to T_SItemNo"));
+    const QStringList told = said().split(u'/');
+    ASSERT_EQ(told.size(), 3) << told.join(u'/').toStdString();
+    EXPECT_TRUE(told[1].contains(QStringLiteral("doesn't exist"))) << told[1].toStdString();
+    EXPECT_EQ(told[2], QStringLiteral("删除失败"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BCStudy")), QStringLiteral("1"));
+    ASSERT_NE(window->recordTree()->findText(QString::number(first)), nullptr);
+    EXPECT_EQ(window->field<QLineEdit>(QStringLiteral("txtInvestNo")).text(),
+              QString::number(first));
+    EXPECT_EQ(window->field<QLineEdit>(QStringLiteral("txtDirector")).text(), QStringLiteral("a"));
+    EXPECT_TRUE(window->recordTree()->isEnabled());
+    EXPECT_EQ(usable(), QStringLiteral("AMD"));
+}
+
+} // namespace
+
+namespace {
+
+// A remark is stored without the spaces around it; the line breaks and tabs it begins or
+// ends with are part of it.
+TEST_F(SurveyWindow, ARemarkLosesOnlyTheSpacesAroundIt)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("  准时  "), QStringLiteral("准时")},
+        {QStringLiteral("\n准时\n"), QStringLiteral("\n准时\n")},
+        {QStringLiteral(" \t准时\n "), QStringLiteral("\t准时\n")},
+        {QStringLiteral("第一行\n第二行\n"), QStringLiteral("第一行\n第二行\n")},
+    };
+    execute(QStringLiteral("insert into T_BCStudy (F_InvestNo, F_InvestDate, F_CustNo, "
+                           "F_Director) values (%1, curdate(), 'C1', '李四')")
+                .arg(firstOfToday()));
+    open();
+    for (const auto &[typed, stored] : cases) {
+        click(Command::Update);
+        window->findChild<QPlainTextEdit *>(QStringLiteral("txtSuggestion"))->setPlainText(typed);
+        click(Command::Save);
+        EXPECT_EQ(said(), QString()) << typed.toStdString();
+        EXPECT_EQ(scalarText(QStringLiteral("select F_Suggestion from T_BCStudy")), stored)
+            << typed.toStdString();
+    }
 }
 
 } // namespace

@@ -865,9 +865,11 @@ TEST_F(OrderWindow, CheckApproveAndTransferFollowTheSignOffRules)
     EXPECT_EQ(said(), QStringLiteral("您确实需要审核吗？"));
     EXPECT_EQ(scalarText(signs), QStringLiteral("U1||0"));
     EXPECT_EQ(window->checkerName(), QStringLiteral("张三"));
+    box("txtDueDate").setFocus();
     click(Command::Update);
     EXPECT_EQ(said(), QStringLiteral("此订单已经单审核不可以进行修改操作！"));
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(QApplication::focusWidget(), &window->tree()) << "the refusal focuses the tree";
     click(Command::Delete);
     EXPECT_EQ(said(), QStringLiteral("此订单已经审核不可以进行删除操作！"));
 

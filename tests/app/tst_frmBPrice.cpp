@@ -1079,6 +1079,10 @@ TEST_F(QuotationWindow, ALinesAttachmentIsStoredOpenedAndTakenOff)
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), QByteArray("third"));
 
+    // The Cancel over the empty tree left Add alone for that window's life; opened again, the
+    // window offers Modify.
+    close();
+    open();
     click(Command::Update);
     messages.answerNext(qe::ui::Answer::Yes);
     Q_EMIT window->grid().cellDoubleClicked(1, 1);
@@ -1536,3 +1540,158 @@ TEST_F(QuotationWindow, CancelShowsTheNewestUnderItsStoredCustomerName)
         close();
     }
 }
+
+namespace {
+
+// Cancel over an empty tree selects the root and leaves Add alone on the toolbar for the rest
+// of the window's life: while adding too, and after a quotation has been saved into the tree.
+// A user without the add right gets no Add from it.
+TEST_F(QuotationWindow, CancelOverAnEmptyTreeLeavesAddAloneForTheWindowsLife)
+{
+    open();
+    ASSERT_EQ(usable(), QStringLiteral("A"));
+    click(Command::Add);
+    box("txtQuotDate").setFocus();
+    click(Command::Null);
+    EXPECT_EQ(window->tree().currentItem(), window->tree().node(1));
+    EXPECT_EQ(usable(), QStringLiteral("A"));
+    typeQuotation();
+    EXPECT_EQ(usable(), QStringLiteral("ASC")) << "a second Add starts the entry again";
+    qe::test::typeIntoCell(window->grid(), 2, 9, QStringLiteral("50"));
+    click(Command::Save);
+    ASSERT_EQ(said(), QString());
+    ASSERT_EQ(scalarText(QStringLiteral("select count(*) from T_BPriceh")), QStringLiteral("1"));
+    EXPECT_EQ(usable(), QStringLiteral("A"));
+    window->tree().selectNode(window->tree().findText(QString::number(firstOfToday())));
+    window->TreeviewClick();
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(usable(), QStringLiteral("A"));
+    close();
+
+    execute(QStringLiteral("delete from T_BPriceh"));
+    execute(QStringLiteral("delete from T_BPricei"));
+    execute(QStringLiteral("update T_SRight set F_AddRight = 0"));
+    open();
+    ASSERT_EQ(usable(), QString());
+    window->NullClick();
+    EXPECT_EQ(usable(), QString());
+}
+
+// A checked quotation refuses Modify with its message and nothing else: the focus is not
+// moved to the tree, as the sales order's refusal moves it.
+TEST_F(QuotationWindow, ARefusedModifyLeavesTheFocusWhereItWas)
+{
+    execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, F_Tabler, "
+                           "F_Checker) values (%1, curdate(), 'C1', 'U1', 'U1')")
+                .arg(firstOfToday()));
+    open();
+    box("txtcorderno").setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &box("txtcorderno"));
+    click(Command::Update);
+    EXPECT_EQ(said(), QStringLiteral("单据已经审核，不能修改"));
+    EXPECT_NE(QApplication::focusWidget(), &window->tree()) << "the focus is not moved";
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+}
+
+} // namespace
+
+namespace {
+
+// Leaving the customer code of a shown quotation checks it as while entering: a customer of
+// the master gives its name; an unknown one is refused, the code, the name and the lines leave
+// the screen and the focus returns. Nothing stored changes.
+TEST_F(QuotationWindow, LeavingTheCustomerCodeChecksItAlsoWhileViewing)
+{
+    const struct {
+        const char *custNo;
+        QString message, code, name;
+        int rows;
+    } cases[] = {
+        {"C1", QString(), QStringLiteral("C1"), QStringLiteral("东方"), 2},
+        {"C9", QStringLiteral("输入客户代号不正确"), QString(), QString(), 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.custNo);
+        execute(QStringLiteral("delete from T_BPriceh"));
+        execute(QStringLiteral("delete from T_BPricei"));
+        storeTwoLineQuotation(firstOfToday());
+        execute(QStringLiteral("update T_BPriceh set F_CustNo = '%1', F_CustName = '旧名'")
+                    .arg(QString::fromLatin1(c.custNo)));
+        open();
+        ASSERT_EQ(window->windowMode(), WindowMode::Viewing);
+        ASSERT_EQ(window->grid().maxRows(), 2);
+        said();
+        box("txtCustNo").setFocus();
+        window->tree().setFocus();
+        EXPECT_EQ(said(), c.message);
+        EXPECT_EQ(box("txtCustNo").text(), c.code);
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblCustName")), c.name);
+        EXPECT_EQ(window->grid().maxRows(), c.rows);
+        EXPECT_EQ(QApplication::focusWidget() == &box("txtCustNo"), c.code.isEmpty());
+        EXPECT_EQ(scalarText(QStringLiteral("select concat(count(*), F_CustNo) from T_BPriceh")),
+                  QStringLiteral("1") + QString::fromLatin1(c.custNo));
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BPricei")), QStringLiteral("2"));
+        close();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A line shows the item master's specification and unit beside its own name and customer
+// item number; a line whose item is no longer in the master shows none of the four.
+TEST_F(QuotationWindow, ALineOfAnItemGoneFromTheMasterShowsNoItemTexts)
+{
+    execute(QStringLiteral("update T_EItem set F_ItemDesc = '7寸', F_CItemNo = 'K1' where "
+                           "F_ItemNo = 'P1'"));
+    execute(QStringLiteral("insert into T_BPriceh (F_QuotNo, F_QuotDate, F_CustNo, F_Tabler) "
+                           "values (%1, curdate(), 'C1', 'U1')")
+                .arg(firstOfToday()));
+    execute(QStringLiteral("insert into T_BPricei (F_QuotNo, F_No, F_ItemNo, F_ItemName, "
+                           "F_CItemNo, F_Price) values (%1, '1', 'P1', '', '', 1), "
+                           "(%1, '2', 'PX', '旧品', 'CX', 2)")
+                .arg(firstOfToday()));
+    open();
+    const auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    // Each row: name, specification, unit, customer item number as shown.
+    const std::pair<int, QStringList> rows[] = {
+        {1, {QStringLiteral("模组"), QStringLiteral("7寸"), QStringLiteral("PCS"),
+             QStringLiteral("K1")}},
+        {2, {QString(), QString(), QString(), QString()}},
+    };
+    for (const auto &[row, shown] : rows)
+        EXPECT_EQ(QStringList({g.text(row, 3), g.text(row, 4), g.text(row, 5), g.text(row, 6)}),
+                  shown)
+            << row;
+}
+
+// A save leaves the header on the screen as it was typed (the customer name and the packing
+// too) and reads back only the lines; the tree is rebuilt with the saved node selected and
+// has the focus.
+TEST_F(QuotationWindow, ASaveKeepsTheTypedHeaderAndFocusesTheSavedNode)
+{
+    execute(QStringLiteral("delete from T_SPackage"));
+    execute(QStringLiteral("insert into T_SPackage (F_Package) values ('木箱'), ('纸箱')"));
+    execute(QStringLiteral("update T_BCustom set F_Packpage = '木箱'"));
+    open();
+    typeQuotation();
+    qe::test::typeIntoCell(window->grid(), 2, 9, QStringLiteral("50"));
+    auto &packing = *qobject_cast<QComboBox *>(window->field(QStringLiteral("cboPackage")));
+    ASSERT_EQ(packing.currentText(), QStringLiteral("木箱"));
+    packing.setCurrentIndex(packing.findText(QStringLiteral("纸箱")));
+    window->setFieldText(QStringLiteral("lblCustName"), QStringLiteral("东方公司"));
+    click(Command::Save);
+    ASSERT_EQ(said(), QString());
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblCustName")), QStringLiteral("东方公司"));
+    EXPECT_EQ(packing.currentText(), QStringLiteral("纸箱"));
+    EXPECT_EQ(window->grid().maxRows(), 2);
+    ASSERT_NE(window->tree().currentItem(), nullptr);
+    EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(firstOfToday()));
+    EXPECT_EQ(QApplication::focusWidget(), &window->tree());
+}
+
+} // namespace

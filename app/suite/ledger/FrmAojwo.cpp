@@ -108,7 +108,7 @@ frame::DocumentDeclaration claimDeclaration()
     };
     // The references, the memo, the type and the indicator are stored without the spaces around
     // them.
-    const frame::ReadAs trimmed = frame::ReadAs::SpacesTrimmed;
+    const frame::ReadAs trimmed = frame::ReadAs::Trimmed;
     const frame::ReadAs typed = frame::ReadAs::Typed;
     // The three dates are picked (or typed whole) in date pickers that always hold a day.
     const auto date = [](const QString &name, const QString &label, int col,

@@ -128,7 +128,7 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
                                                      int row, int col, const QString &property) {
         const frame::HeaderField f =
             frame::textField(field, labels.value(field, label), row, col, property);
-        return spacesTrimmed.contains(field) ? f.read(frame::ReadAs::SpacesTrimmed) : f;
+        return spacesTrimmed.contains(field) ? f.read(frame::ReadAs::Trimmed) : f;
     };
     // The three dates are picked (or typed whole) in date pickers that always hold a day; an
     // entry's and a voucher's are greyed out while the document is only shown.
