@@ -1,5 +1,7 @@
 #include "TypedText.h"
 
+#include "platform/runtime/Trimming.h"
+
 #include <QRegularExpression>
 
 namespace qe::db {
@@ -26,13 +28,7 @@ QString likeStartsWith(const QString &text)
 
 QString trimBlanks(const QString &text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
+    return qe::spacesTrimmed(text);
 }
 
 QString comparedCode(const QString &text)
