@@ -402,6 +402,7 @@ void frmPMrp::ShowMaterialLines(const QString &mode)
         return;
     m_grid->setMaxRows(int(m_items.size()));
     m_mode = mode;
+    m_runBatch = m_shownBatch.toDouble();
     m_runNeed = numberIn(label(u"lblNeedQty"_s).text());
     m_runBought = numberIn(m_planned->text());
     m_next = 0;
@@ -445,7 +446,7 @@ void frmPMrp::runNextLine()
         m_grid->setText(row, DosageCol, qe::numberText(line.Dosage));
         m_grid->setText(row, WasteCol, qe::numberText(line.Waste));
         core::clsPMrph position;
-        position.ProdNo = m_shownBatch.toDouble();
+        position.ProdNo = m_runBatch;
         position.ItemNo = line.PartNo;
         double C1 = 0, A = 0, P = 0, M = 0, K = 0, S = 0, SQ = 0, AT = 0, BN = 0, ATi = 0;
         plans.AccountData(position, C1, A, P, M, K, S, SQ, AT, BN, ATi);
