@@ -65,6 +65,8 @@ protected:
 private:
     void BuildMonthTree();
     void showFirstBatch();
+    // What a click on a batch node does: shows that batch.
+    void treeClick();
     void showBatch(const QString &batch);
     void ShowBatchHeader();
     void ShowBatchFigures();
