@@ -437,8 +437,11 @@ void frmBCost::treeClick()
     if (estimate) {
         core::clsBCosth found;
         found.EstNo = frame::numericValue(node->text(0));
-        if (salesrules::clsBusBCosth().QueryByEstNo(found) == 1)
-            showEstimate(found);
+        if (salesrules::clsBusBCosth().QueryByEstNo(found) == 1) {
+            ShowCostHeader(found);
+            LoadPartCost(found);
+            ShowWageLines(found.EstNo);
+        }
     } else {
         shell::ClearForm(*this);
         grid().setMaxRows(0);
@@ -448,7 +451,7 @@ void frmBCost::treeClick()
     refreshCommands(estimate);
 }
 
-void frmBCost::showEstimate(const core::clsBCosth &estimate)
+void frmBCost::ShowCostHeader(const core::clsBCosth &estimate)
 {
     // Another product refills the wage lines from its type, as its handling does when the
     // product is typed; the stored lines shown after it replace them on screen, but a save
@@ -487,8 +490,6 @@ void frmBCost::showEstimate(const core::clsBCosth &estimate)
     // The tip says what the box's own handling, held while the estimate is written, would say
     // of the shown product.
     lblItemNoTip->setText(known ? QString() : u"无此产品编号"_s);
-    LoadPartCost(estimate);
-    ShowWageLines(estimate.EstNo);
 }
 
 // A typed product: a known one starts a new estimate of it (its data, a proposed number, its
@@ -508,9 +509,10 @@ void frmBCost::itemNoChanged()
         lblItemNoTip->clear();
         core::clsBCosth estimate;
         estimate.ItemNo = fieldText(ItemField);
-        showEstimate(estimate);
+        ShowCostHeader(estimate);
         proposeNumber();
         LoadPartCost(estimate);
+        ShowWageLines(estimate.EstNo);
     } else {
         lblItemNoTip->setText(u"无此产品编号"_s);
         for (const QString &name : {u"txtItemName"_s, u"txtItemdesc"_s, NumberField,

@@ -1304,6 +1304,27 @@ TEST_F(CostEstimateWindow, AFailedPartFillOrPriceRefreshTellsItUnderTheCaption)
     }
 }
 
+// A typed product fills the part lines once, after the estimate's number is proposed: a bill
+// that cannot be read is told once.
+TEST_F(CostEstimateWindow, ATypedProductFillsItsPartLinesOnce)
+{
+    open();
+    click(Command::Add);
+    messages.clear();
+    execute(QStringLiteral("rename table T_EBom to T_EBomAside"));
+    box("txtItemNo").setText(QStringLiteral("P1"));
+    execute(QStringLiteral("rename table T_EBomAside to T_EBom"));
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'/').toStdString();
+    EXPECT_EQ(window->grid().maxRows(), 0);
+    messages.clear();
+    box("txtItemNo").setText(QStringLiteral("P"));
+    box("txtItemNo").setText(QStringLiteral("P1"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtEstNo")), QString::number(firstOfToday()));
+    EXPECT_EQ(window->grid().maxRows(), 2) << "the bill of materials";
+    EXPECT_EQ(window->wageGrid().maxRows(), 2) << "the wage items of the product's type";
+    EXPECT_EQ(messages.texts(), QStringList());
+}
+
 // "刷新物料明细" empties the part lines before it fills them again: a remark whose batch
 // cannot be read then leaves them empty, with the fill's error; a readable one reloads the
 // stored lines.
