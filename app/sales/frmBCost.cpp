@@ -134,9 +134,10 @@ frame::DocumentDeclaration costWindow()
         field(u"txtItemName"_s, u"品名"_s, 2, 0).fixed(),
         field(u"txtItemdesc"_s, u"产品规格"_s, 2, 1).fixed(),
         field(u"txtCustNo"_s, u"客户代号"_s, 3, 0, u"CustNo"_s),
-        // A currency the list lacks shows none, which the save then refuses.
+        // A currency the list lacks, blanks and all, shows none, which the save then refuses.
         frame::listField(u"cboCurrencyID"_s, u"币别"_s, 3, 1, u"CurrencyID"_s)
             .as(frame::HeaderField::Kind::Choice)
+            .entriesExact()
             .whenUnlisted(frame::Unlisted::Cleared),
         field(u"txtRemark"_s, u"备注"_s, 4, 0, u"Remark"_s),
         // The costs, rates and prices stand in the header beside the estimate's own fields,

@@ -958,10 +958,13 @@ TEST_F(CostEstimateWindow, AnEmptiedWindowShowsNoCurrency)
 }
 
 // An estimate in a currency the list no longer holds shows none, and a modify save then
-// refuses it as it refuses an estimate without a currency.
+// refuses it as it refuses an estimate without a currency. An entry holds the currency only
+// as it stands: one with a blank behind the code is another.
 TEST_F(CostEstimateWindow, ACurrencyTheListLacksShowsNoneAndTheSaveRefusesIt)
 {
     const qint64 first = firstOfToday();
+    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyExchangeRate) "
+                           "values ('USD ', 7)"));
     execute(QStringLiteral("insert into T_BCosth (F_EstNo, F_EstDate, F_ItemNo, F_CustNo, "
                            "F_CurrencyID) values (%1, curdate(), 'P1', 'C1', 'USD')")
                 .arg(first));
