@@ -431,10 +431,10 @@ void frmPMrp::ShowMaterialLines(const QString &mode)
 // A refresh from the bill says so; a shown batch's saved lines are being read.
 void frmPMrp::showProgress()
 {
-    m_busy->setText(
-        (m_mode == u"1"_s ? u"正在刷新数据，请稍等... %1/%2"_s : u"正在读取数据，请稍等... %1/%2"_s)
-            .arg(m_next)
-            .arg(m_items.size()));
+    m_busy->setText((m_mode == u"1"_s ? u"正在刷新数据，请稍等... %1/%2"_s
+                                      : u"正在读取数据，请稍等... %1/%2"_s)
+                        .arg(m_next)
+                        .arg(m_items.size()));
 }
 
 // Works out the lines for a moment of each timer turn, so the window keeps answering and a

@@ -813,8 +813,6 @@ void frmBCost::addLine()
         g.setCellFormat(g.maxRows(), col, {});
         g.setBackColor(g.maxRows(), col, g.palette().color(QPalette::Base));
     }
-    g.setActiveCell(g.maxRows(), Item);
-    g.setFocus();
 }
 
 void frmBCost::partCellChanged(int col, int row)

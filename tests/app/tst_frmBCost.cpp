@@ -1078,8 +1078,12 @@ TEST_F(CostEstimateWindow, ALineAddedByHandRefusesARepeatedItemOrTheProductItsel
     typeEstimate();
     said();
     qe::widgets::Grid &g = window->grid();
+    g.setActiveCell(2, 9);
     QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
     ASSERT_EQ(g.maxRows(), 3);
+    // The new row waits empty: the cursor and the focus stay where the click left them.
+    EXPECT_EQ(QStringLiteral("%1,%2").arg(g.activeRow()).arg(g.activeCol()), QStringLiteral("2,9"));
+    EXPECT_EQ(focused(*window), QStringLiteral("cmdAdd"));
     for (const int col : {1, 5}) {
         EXPECT_EQ(g.cells().formatAt(3, col).type, qe::widgets::GridCellType::Edit) << col;
         EXPECT_EQ(g.model()->index(2, col - 1).data(Qt::BackgroundRole).value<QBrush>().color(),
