@@ -4,40 +4,34 @@ namespace planapp {
 
 namespace {
 
-// An answer as the sheet marks it.
-#define QE_ANSWER(column)                                                                          \
-    "CASE " column " WHEN 1 THEN ' ■ 是  □ 否 ' WHEN 0 THEN ' □ 是  ■ 否 ' END"
+// An answer as the sheet marks it: the first option, "否", or nothing for no answer.
+QString answerMark(const QString &column, const QString &alias)
+{
+    return QStringLiteral("CASE %1 WHEN 1 THEN ' ■ 是  □ 否 ' WHEN 0 THEN ' □ 是  ■ 否 ' END AS %2")
+        .arg(column, alias);
+}
 
 // One row per review whose product is in the item master, with the company's names and the
 // marked answers and way.
-const char *const reviewRows =
-    "SELECT D.*, E.F_ItemName, E.F_ItemDesc, E.F_Timber, E.F_DeForm, "
-    "Ltd.*, " QE_ANSWER("D.F_BStradCon") " AS A, " QE_ANSWER("D.F_EGAdmit") " AS B, " QE_ANSWER(
-        "D."
-        "F_"
-        "EG"
-        "Mo"
-        "de"
-        "l") " AS C, " QE_ANSWER("D.F_PUprovider") " AS F, " QE_ANSWER("D.F_QCStd") " AS "
-                                                                                    "G,"
-                                                                                    " " QE_ANSWER(
-                                                                                        "D.F_"
-                                                                                        "MKDat"
-                                                                                        "e") " "
-                                                                                             "A"
-                                                                                             "S"
-                                                                                             " "
-                                                                                             "H"
-                                                                                             ","
-                                                                                             " "
-                                                                                             R"(CASE D.F_Way WHEN '自制加工' THEN '■ 自制加工'
-    WHEN '外发加工' THEN '■ 外发加工' WHEN '直接采购' THEN '■ 直接采购'
-    WHEN '取消订单' THEN '■ 取消' END AS I
+QString reviewRows()
+{
+    QStringList answers;
+    for (const auto &[column, alias] : {std::pair{"D.F_BStradCon", "A"},
+                                        {"D.F_EGAdmit", "B"},
+                                        {"D.F_EGModel", "C"},
+                                        {"D.F_PUprovider", "F"},
+                                        {"D.F_QCStd", "G"},
+                                        {"D.F_MKDate", "H"}})
+        answers << answerMark(QLatin1StringView(column), QLatin1StringView(alias));
+    return QStringLiteral("SELECT D.*, E.F_ItemName, E.F_ItemDesc, E.F_Timber, E.F_DeForm, "
+                          "D.F_WIFill, D.F_WPStock, Ltd.*, ") +
+           answers.join(QStringLiteral(", ")) + QStringLiteral(R"(,
+    CASE D.F_Way WHEN '自制加工' THEN '■ 自制加工' WHEN '外发加工' THEN '■ 外发加工'
+      WHEN '直接采购' THEN '■ 直接采购' WHEN '取消订单' THEN '■ 取消' END AS I
   FROM T_POrderChk D
   JOIN T_EItem E ON D.F_ItemNo = E.F_ItemNo
-  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE)";
-
-#undef QE_ANSWER
+  LEFT JOIN (select F_CompanyName CA, F_CompanyEnglishName CB from t_scompany) Ltd ON TRUE)");
+}
 
 // The plans whose batch has its requirement row for the same product, a sales order line and
 // its order, and a product in the item master; each with its lines, what is bought for the
@@ -71,7 +65,7 @@ FrmQueryPorderchk::FrmQueryPorderchk(QWidget *parent)
                             .caption = QStringLiteral("订单审核表"),
                             .rangeLabel = QStringLiteral("客户编号"),
                             .templatePath = QStringLiteral(R"(\Public\POrderChk\RptPorderchk.dnr)"),
-                            .query = QString::fromUtf8(reviewRows),
+                            .query = reviewRows(),
                             .numberColumn = QStringLiteral("D.F_CustNo"),
                             .order = QStringLiteral("D.F_ProdNo"),
                             .shownDocumentWindow = QStringLiteral("frmPOrderChk")},
