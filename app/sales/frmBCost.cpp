@@ -1013,7 +1013,8 @@ void frmBCost::AddClick()
     vasWageCost->setMaxRows(0);
     setEditingState(WindowMode::Adding);
     m_options.first()->setChecked(true);
-    lblItemNoTip->setText(u"无此产品编号"_s);
+    // The tip follows the product box alone: emptying a number there says there is no such
+    // product, an already empty box leaves the tip as it was.
     field(ItemField)->setFocus();
     // The new estimate is no longer the tree's choice: its node stands out no more.
     tree().unmarkNodes();

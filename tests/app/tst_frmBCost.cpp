@@ -512,6 +512,36 @@ TEST_F(CostEstimateWindow, TheProductTipFollowsTheBoxWhileViewing)
     }
 }
 
+// Add empties the product number box: the tip says there is no such product when the box held
+// one, and stays as it was when the box was already empty.
+TEST_F(CostEstimateWindow, AddShowsTheProductTipOnlyWhenItEmptiesTheBox)
+{
+    const qint64 first = firstOfToday();
+    execute(QStringLiteral("insert into T_BCosth (F_EstNo, F_EstDate, F_ItemNo, F_CustNo) values "
+                           "(%1, curdate(), 'P1', 'C1')")
+                .arg(first));
+    open();
+    auto *tip = window->findChild<QLabel *>(QStringLiteral("lblItemNoTip"));
+    ASSERT_NE(tip, nullptr);
+    const struct {
+        bool shown; // a stored estimate of a known product is shown before Add
+        QString tip;
+    } cases[] = {{false, QString()}, {true, QStringLiteral("无此产品编号")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        window->tree().selectNode(window->tree().node(1));
+        window->TreeviewClick();
+        tip->clear();
+        if (c.shown) {
+            show(first);
+            ASSERT_EQ(tip->text(), QString());
+        }
+        click(Command::Add);
+        EXPECT_EQ(tip->text(), c.tip);
+        click(Command::Null);
+    }
+}
+
 // An estimate whose product the item master lacks, shown after one of another product, shows
 // no name, specification or type of that other product, so its save is refused for want of a
 // product name; shown again, it stays as it stands.
