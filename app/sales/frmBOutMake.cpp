@@ -303,6 +303,7 @@ frame::DocumentDeclaration outsourcingWindow()
                                            .name = u"cmdToOrderCHK"_s,
                                            .notSigned = u"必须通过“核准”后才能转入订单需求表！"_s,
                                            .followsApproval = true,
+                                           .editingKeepsButton = true,
                                            .needsTabler = false},
             .transferLocks = true,
             .wording = {.approvedBeforeUncheck = u"必须先“取消核准”后才能取消审核"_s,
@@ -720,11 +721,11 @@ void frmBOutMake::NullClick()
     showSignOffAfterCancel();
 }
 
+// Leaves the cursor where it stands: only the save gives the tree the focus.
 void frmBOutMake::browse()
 {
     setMode(WindowMode::Viewing);
     m_calendar->setEnabled(false);
-    tree().setFocus();
 }
 
 // ---- the lines
@@ -1221,7 +1222,10 @@ void frmBOutMake::readLine(int row, core::clsBOutMakei &line) const
     line.CurrencyID = grid().text(row, Currency).trimmed();
     line.DeliverDate = qe::OleDate::fromDate(*typedDate(grid().text(row, Deliver).trimmed()));
     line.SupportPart = grid().text(row, Supplied) == u"1"_s ? 0 : 1;
-    line.Status = grid().text(row, Status) == u"结案"_s ? 1 : 0;
+    // A new line has nothing received yet; a stored one keeps its receipt (keepReceipt).
+    line.InQty = 0;
+    line.InDate = qe::OleDate();
+    line.Status = 0;
 }
 
 // A new batch for a line typed without one, decided at once as outsourced: the next number of
@@ -1243,9 +1247,14 @@ qint16 frmBOutMake::createOrderBatch(int row, const QDate &due, double &batch)
     decision.CSNote = u"生产外发加工"_s;
     decision.CSChecker = shell::Session::current().userId;
     decision.CSCheckTime = shell::GetServerDate();
-    if (planrules::clsBusPOrderChk().UpdateRecord(decision, u"终审"_s) != 1)
-        return 0;
+    // A number the order requirements hold a row for already counts as registered: the line
+    // goes on that row, which is neither added again nor planned.
     core::clsPOrder requirement;
+    requirement.ProdNo = batch;
+    const qint16 registered = planrules::clsBusPOrder().QueryItem(requirement) == 1 ? 1 : 0;
+    if (planrules::clsBusPOrderChk().UpdateRecord(decision, u"终审"_s) != 1 || registered == 1)
+        return registered;
+    requirement = core::clsPOrder();
     requirement.ProdNo = batch;
     // The review row and the requirement row carry the product as typed; the plan reads its
     // bill by the trimmed number.
@@ -1263,6 +1272,20 @@ qint16 frmBOutMake::createOrderBatch(int row, const QDate &due, double &batch)
     plan.ItemNo = product;
     plan.OrderQty = quantity + valueOf(grid().text(row, Spare));
     return planrules::clsBusPMrph().AddRecord1(plan, approved) == 1 ? 1 : 0;
+}
+
+// The received quantity, the last receipt's date and the line's state are the warehouse's: a
+// stored line keeps them as its row holds them now, read locking, so that a receipt posted or
+// taken back on another workstation since the order was shown is not written over.
+void frmBOutMake::keepReceipt(core::clsBOutMakei &line, double orderOutNo, double batch)
+{
+    for (const core::clsBOutMakei &now : shell::StoredLinesNow<core::clsBOutMakei>(
+             u"T_BOutMakei"_s, u"F_OrderOutNo"_s, orderOutNo, qe::db::exactNumber(batch),
+             u"F_ProdNo"_s)) {
+        line.InQty = now.InQty;
+        line.InDate = now.InDate;
+        line.Status = now.Status;
+    }
 }
 
 // Whether the save writes a row: every row of a new order, a stored row only once changed.
@@ -1361,6 +1384,8 @@ void frmBOutMake::SaveClick()
                 // A stored line is rewritten over the batch it was stored under.
                 const QVariant storedBatch = adding ? QVariant() : grid().rowKey(row);
                 const bool stored = storedBatch.isValid();
+                if (stored)
+                    keepReceipt(line, order.OrderOutNo, storedBatch.toDouble());
                 if (stored ? lineRules.UpdateRecord(line, order.OrderOutNo,
                                                     storedBatch.toDouble()) != 1
                            : lineRules.AddRecord(line) != 1)
@@ -1391,8 +1416,12 @@ void frmBOutMake::SaveClick()
     browse();
     loadTree();
     selectDocumentNode(digitsOf(order.OrderOutNo));
+    tree().setFocus();
     m_workFocus = 1;
     refreshCommands(true);
+    // Back to browsing, the transfer is offered to a user who may approve, as after a click on
+    // the saved order.
+    showTransferAfterSave();
 }
 
 // ---- the delete

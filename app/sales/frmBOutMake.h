@@ -99,6 +99,7 @@ private:
     void readHeader(core::clsBOutMakeh &header) const;
     void readLine(int row, core::clsBOutMakei &line) const;
     qint16 createOrderBatch(int row, const QDate &due, double &batch);
+    void keepReceipt(core::clsBOutMakei &line, double orderOutNo, double batch);
     bool writesLine(int row) const;
     QString overOutsourced(double orderOutNo, bool adding);
     void deleteOrder();

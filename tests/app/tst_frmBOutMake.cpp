@@ -401,19 +401,44 @@ TEST_F(OutsourcingWindow, ABatchsReviewAndRequirementRowsCarryTheProductAsTyped)
 
 TEST_F(OutsourcingWindow, ASaveThatFailsHalfwayLeavesNoBatchHeaderOrLine)
 {
-    // Another workstation holds the requirement row of the month's next batch.
-    storeBatch(firstBatchOfMonth(), 1);
     open();
     startOrder();
     typeLine(1, QStringLiteral("P1"));
+    // The line's remark is too long for its column: its add fails after the batch and the
+    // header were written.
+    grid().setText(1, 17, QString(300, u'r'));
     click(Command::Save);
-    EXPECT_NE(said(), QString());
+    EXPECT_EQ(said(), QStringLiteral("你输入的内容超过了允许长度，请检查/新增明细失败"));
     for (const char *table : {"T_POrderChk", "T_BOutMakeh", "T_BOutMakei", "T_SItemNo"})
         EXPECT_EQ(scalarText(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))),
                   QStringLiteral("0"))
             << table;
     EXPECT_EQ(grid().text(1, Batch), QString()) << "the line keeps no batch that was not stored";
     EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+}
+
+// The order requirements hold a row under the month's next batch number, which the review sheet
+// lacks: the number counts as registered. The line is stored on it, the review row gets its
+// decision, and the requirement row is neither added again nor planned.
+TEST_F(OutsourcingWindow, ANextBatchTheRequirementsHoldAlreadyCountsAsRegistered)
+{
+    const qint64 batch = firstBatchOfMonth();
+    storeBatch(batch, 7, "自制加工");
+    open();
+    startOrder();
+    typeLine(1, QStringLiteral("P1"));
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(scalarText(Lines), QStringLiteral("%1|P1|10|2.5|25|0").arg(batch));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_ProdNo, F_Way, F_CSNote) from "
+                                        "T_POrderChk")),
+              QStringLiteral("%1|外发加工|生产外发加工").arg(batch));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(concat_ws('|', F_ProdNo, "
+                                        "F_OrderMode, F_OrdQty)) from T_POrder")),
+              QStringLiteral("%1|自制加工|7").arg(batch));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_PMrph")), QStringLiteral("0"));
+    EXPECT_EQ(grid().text(1, Batch), QString::number(batch));
 }
 
 // A line typed without a batch gets one due on the order's delivery date: without a date there
@@ -660,6 +685,67 @@ TEST_F(OutsourcingWindow, AModifiedOrderRewritesEachLineOverItsOwnBatch)
                                         "T_BOutMakei")),
               QStringLiteral("%1|20 / %2|15").arg(b).arg(b + 1));
 }
+
+// The warehouse posts a receipt on a stored line, or takes one back, after the order was shown
+// for modifying: before the save, or while the save waits for the line's row. The save rewrites
+// the line's terms and leaves its received quantity, receipt date and state as they stand.
+struct ReceiptMeanwhileCase {
+    const char *name;
+    const char *storedReceipt; // the line's receipt columns when the order is shown
+    const char *posting;       // what the warehouse writes meanwhile
+    bool whileSaving;
+    const char *kept; // F_InQty|F_InDate|F_Status after the save
+};
+
+class ReceiptMeanwhile : public OutsourcingWindow,
+                         public ::testing::WithParamInterface<ReceiptMeanwhileCase> {};
+
+TEST_P(ReceiptMeanwhile, TheSaveLeavesTheLinesReceiptAsTheWarehouseWroteIt)
+{
+    const ReceiptMeanwhileCase c = GetParam();
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    storeBatch(b, 100);
+    storeOrder(number, {b});
+    execute(QStringLiteral("update T_BOutMakei set %1").arg(QString::fromUtf8(c.storedReceipt)));
+    open();
+    ASSERT_EQ(grid().maxRows(), 1);
+    click(Command::Update);
+    window->setFieldText(QStringLiteral("cboDeliveraddr"), QStringLiteral("深圳"));
+    const QString due = QDate::currentDate().addDays(10).toString(Qt::ISODate);
+    box("txtDueDate").setText(due);
+    grid().setText(1, Deliver, due);
+    qe::test::typeIntoCell(grid(), 1, Qty, QStringLiteral("15"));
+    ASSERT_EQ(said(), QString());
+    const QString posting = QStringLiteral("update T_BOutMakei set %1 where F_OrderOutNo = %2")
+                                .arg(QString::fromUtf8(c.posting))
+                                .arg(number);
+    if (c.whileSaving) {
+        qe::test::whileAnotherCommits({posting}, [&] { click(Command::Save); });
+    } else {
+        execute(posting);
+        click(Command::Save);
+    }
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_OrdoutQty, F_InQty, "
+                                        "date(F_InDate), F_Status) from T_BOutMakei")),
+              QStringLiteral("15|") + QString::fromUtf8(c.kept));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Warehouse, ReceiptMeanwhile,
+    ::testing::Values(
+        ReceiptMeanwhileCase{"PostedBeforeTheSave", "F_InQty = 0",
+                             "F_InQty = F_InQty + 8, F_InDate = '2026-12-01'", false,
+                             "8|2026-12-01|0"},
+        ReceiptMeanwhileCase{"PostedWhileTheSaveWaits", "F_InQty = 0",
+                             "F_InQty = F_InQty + 20, F_InDate = '2026-12-02', F_Status = 1",
+                             true, "20|2026-12-02|1"},
+        ReceiptMeanwhileCase{"TakenBackBeforeTheSave",
+                             "F_InQty = 8, F_InDate = '2026-11-30', F_Status = 1",
+                             "F_InQty = F_InQty - 8, F_Status = 0", false, "0|2026-11-30|0"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // Another workstation gives some of a batch of 100 out on an order of its own after this order's
 // quantity of 60 was typed, and commits while the save waits for the batch's rows. The save
@@ -1953,6 +2039,57 @@ TEST_F(OutsourcingWindow, AfterACancelTheShownOrderIsShownAgainNotTheTreesChoice
 // A cancel shows the newest order after it has set the browse state, so that order's
 // approval decides the transfer; with no order at all the signature buttons follow the rights
 // as while one is browsed (loading such a window leaves them off).
+// Add empties the names and leaves the transfer button as it stood: off without an order or
+// after a cancel of an order not approved, on for an order shown by the tree. A save returns to
+// browsing with it on for a user who may approve and gives the tree the focus, which a cancel
+// does not.
+TEST_F(OutsourcingWindow, AddLeavesTheTransferAsItStoodAndASaveTurnsItOn)
+{
+    const struct {
+        const char *name;
+        bool withOrder;
+        QList<Command> before; // what the clerk did before Add
+        bool transfer;         // the transfer button before and after Add
+    } cases[] = {{"no order", false, {}, false},
+                 {"shown order", true, {}, true},
+                 {"cancelled modify", true, {Command::Update, Command::Null}, false}};
+    const auto transferOn = [&] {
+        return window->findChild<QAbstractButton *>(u"cmdToOrderCHK"_s)->isEnabled();
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        execute(QStringLiteral("delete from T_BOutMakeh"));
+        execute(QStringLiteral("delete from T_BOutMakei"));
+        if (c.withOrder)
+            storeOrder(firstOfToday(), {firstBatchOfMonth()});
+        open();
+        for (Command command : c.before)
+            click(command);
+        EXPECT_EQ(transferOn(), c.transfer);
+        click(Command::Add);
+        EXPECT_EQ(transferOn(), c.transfer);
+        click(Command::Null);
+        close();
+    }
+
+    execute(QStringLiteral("delete from T_BOutMakeh"));
+    execute(QStringLiteral("delete from T_BOutMakei"));
+    storeBatch(firstBatchOfMonth(), 100);
+    storeOrder(firstOfToday(), {firstBatchOfMonth()});
+    open();
+    click(Command::Update);
+    click(Command::Null);
+    EXPECT_NE(QApplication::focusWidget(), &window->tree()) << "a cancel gives the tree nothing";
+    ASSERT_FALSE(transferOn());
+    click(Command::Update);
+    window->setFieldText(QStringLiteral("cboDeliveraddr"), QStringLiteral("深圳"));
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_TRUE(transferOn());
+    EXPECT_EQ(QApplication::focusWidget(), &window->tree());
+}
+
 TEST_F(OutsourcingWindow, AfterACancelTheShownOrdersApprovalDecidesTheTransfer)
 {
     const struct {
