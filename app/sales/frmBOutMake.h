@@ -103,8 +103,10 @@ private:
     bool writesLine(int row) const;
     QString overOutsourced(double orderOutNo, bool adding);
     void deleteOrder();
-    // False when the order stays, lines being stored under it meanwhile.
+    // False when the order stays, lines being stored under it meanwhile, or when the tree does
+    // not list it; true when the newest order is shown after it.
     bool DeleteOrderHeader(bool supplierFromMaster);
+    bool dropOrderNode(const QString &number);
     qint16 deleteHeaderRow(const core::clsBOutMakeh &order);
     void refuseSignedMeanwhile(const QString &refusal);
     void deleteLine();

@@ -747,6 +747,66 @@ INSTANTIATE_TEST_SUITE_P(
                              "F_InQty = F_InQty - 8, F_Status = 0", false, "0|2026-11-30|0"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// While an order is modified, a stored line whose batch cell the clerk emptied is asked for its
+// batch only where the save writes it: when the line was changed, or when lines were appended
+// (every line is then asked). An unchanged line with none appended is neither asked nor written.
+TEST_F(OutsourcingWindow, AnEmptiedBatchRefusesTheSaveOnlyWhereTheLinesAreWritten)
+{
+    const struct {
+        const char *name;
+        bool changeEmptiedLine;
+        bool appendLine;
+        const char *stored; // the lines after the save, empty: refused
+    } cases[] = {{"unchanged, none appended", false, false, "20 / 15"},
+                 {"changed", true, false, ""},
+                 {"unchanged, one appended", false, true, ""}};
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char *table : {"T_BOutMakeh", "T_BOutMakei", "T_POrder"})
+            execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        for (qint64 batch : {b, b + 1, b + 2})
+            storeBatch(batch, 100);
+        storeOrder(number, {b, b + 1});
+        open();
+        click(Command::Update);
+        window->setFieldText(QStringLiteral("cboDeliveraddr"), QStringLiteral("深圳"));
+        const QString due = QDate::currentDate().addDays(10).toString(Qt::ISODate);
+        box("txtDueDate").setText(due);
+        for (int row : {1, 2})
+            grid().setText(row, Deliver, due);
+        qe::test::emptyCell(grid(), 1, Batch);
+        EXPECT_EQ(said(), QStringLiteral("订单批号不能为空，请填写!"));
+        qe::test::typeIntoCell(grid(), 2, Qty, QStringLiteral("15"));
+        if (c.changeEmptiedLine)
+            qe::test::typeIntoCell(grid(), 1, Price, QStringLiteral("4"));
+        if (c.appendLine) {
+            window->setFieldText(QStringLiteral("cboCurrency"), QStringLiteral("RMB"));
+            press("cmdAddDetaile");
+            qe::test::typeIntoCell(grid(), 3, Batch, QString::number(b + 2));
+            qe::test::typeIntoCell(grid(), 3, Price, QStringLiteral("2.5"));
+        }
+        ASSERT_EQ(said(), QString());
+        click(Command::Save);
+        const QString stored = QString::fromUtf8(c.stored);
+        const QString lines = scalarText(
+            QStringLiteral("select group_concat(F_OrdoutQty order by F_ProdNo separator ' / ') "
+                           "from T_BOutMakei"));
+        if (stored.isEmpty()) {
+            EXPECT_EQ(said(), QStringLiteral("订单批号不能为空，请填写!"));
+            EXPECT_EQ(lines, QStringLiteral("20 / 20"));
+            EXPECT_EQ(grid().activeRow(), 1);
+            EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+        } else {
+            EXPECT_EQ(said(), QString());
+            EXPECT_EQ(lines, stored);
+            EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        }
+        close();
+    }
+}
+
 // Another workstation gives some of a batch of 100 out on an order of its own after this order's
 // quantity of 60 was typed, and commits while the save waits for the batch's rows. The save
 // holds the line against the batch as it stands then (what this order itself stored of the
@@ -1377,6 +1437,85 @@ TEST_F(OutsourcingWindow, ALineDeletePutsTheCursorOnTheBatchItNames)
 
 // An order whose last line goes, by Delete on that line or found so by a cancel, goes with
 // it without a second question.
+// A delete takes the order's node out of the tree, and its month's node when the month keeps no
+// order; the tree is not read again, so an order another workstation stored meanwhile is not
+// listed until it is. An order the tree does not list (stored meanwhile without lines, which a
+// cancel deletes) leaves the tree and the window as they stand.
+TEST_F(OutsourcingWindow, ADeleteTakesOnlyTheOrdersNodeOutOfTheTree)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    const QString lastMonthDay =
+        scalarText(QStringLiteral("select date_format(curdate() - interval 1 month, '%Y%m%d')"));
+    const qint64 older = (lastMonthDay + QStringLiteral("001")).toLongLong();
+    const QString lastMonth = QStringLiteral("%1年%2月外发加工单")
+                                  .arg(lastMonthDay.left(4), lastMonthDay.mid(4, 2));
+    const struct {
+        const char *name;
+        qint64 deleted;
+        bool byCancel;
+        bool monthGoes;
+        qint64 shown;
+    } cases[] = {{"an order of a month that keeps another", number, false, false, number + 2},
+                 {"the only order of its month", older, false, true, number + 2},
+                 {"an order the tree does not list", number + 2, true, false, number + 2}};
+    const auto treeTexts = [&] {
+        QStringList texts;
+        for (int i = 1; i <= window->tree().nodeCount(); ++i)
+            texts.append(window->tree().node(i)->text(0));
+        return texts;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char *table : {"T_BOutMakeh", "T_BOutMakei"})
+            execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        storeOrder(number, {b});
+        storeOrder(number + 1, {b + 1});
+        execute(QStringLiteral("insert into T_BOutMakeh (F_OrderOutNo, F_OrderoutDate, "
+                               "F_ProviderNo, F_PayMode, F_Tabler) values (%1, curdate() - "
+                               "interval 1 month, 'W1', 'P30', 'U1')")
+                    .arg(older));
+        execute(QStringLiteral("insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo) "
+                               "values (%1, %2, 'P1')")
+                    .arg(older)
+                    .arg(b + 3));
+        open();
+        QStringList expected = treeTexts();
+        ASSERT_TRUE(expected.contains(lastMonth));
+        // Another workstation stores a newer order, with a line unless the cancel is to find
+        // it without.
+        execute(QStringLiteral("insert into T_BOutMakeh (F_OrderOutNo, F_OrderoutDate, "
+                               "F_ProviderNo, F_PayMode, F_Tabler) values (%1, curdate(), 'W1', "
+                               "'P30', 'U1')")
+                    .arg(number + 2));
+        if (!c.byCancel)
+            execute(QStringLiteral("insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo) "
+                                   "values (%1, %2, 'P1')")
+                        .arg(number + 2)
+                        .arg(b + 2));
+        if (c.byCancel) {
+            click(Command::Add);
+            said();
+            click(Command::Null);
+        } else {
+            window->tree().setCurrentItem(window->tree().findText(QString::number(c.deleted)));
+            window->TreeviewClick();
+            click(Command::Delete);
+            expected.removeOne(QString::number(c.deleted));
+            if (c.monthGoes)
+                expected.removeOne(lastMonth);
+        }
+        said();
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOutMakeh where "
+                                            "F_OrderOutNo = %1")
+                                 .arg(c.deleted)),
+                  QStringLiteral("0"));
+        EXPECT_EQ(treeTexts(), expected);
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")), QString::number(c.shown));
+        close();
+    }
+}
+
 TEST_F(OutsourcingWindow, AnOrderLeftWithoutLinesGoesWithoutAnotherQuestion)
 {
     const qint64 number = firstOfToday();
@@ -1540,6 +1679,7 @@ TEST_F(OutsourcingWindow, AModifiedLineIsCheckedForItsProductBeforeItsBatch)
         grid().setText(1, 12, QDate::currentDate().addDays(10).toString(Qt::ISODate));
         grid().setActiveCell(1, Item); // the lines are worked on: the cursor moves in them
         QTest::keyClick(&grid(), Qt::Key_Right);
+        qe::test::typeIntoCell(grid(), 1, Price, QStringLiteral("4")); // the line is changed
         grid().setText(1, Item, QString::fromLatin1(c.item));
         grid().setText(1, Batch, {});
         said();
@@ -1816,6 +1956,81 @@ TEST_F(OutsourcingWindow, ANewLineWantsTheProcessorAndACompleteLastLine)
 
 // Enter at the end of the last line asks only for cells with no text at all: a batch, currency,
 // price or quantity of blanks is a value, and the next line opens.
+// The line rules as a clerk meets them: Enter at the end of the last line opens the next one
+// also while the order is browsed; an item number counts as typed, repeating another line only
+// with the same text and looked up as it stands; with no currency at all a chosen currency
+// changes nothing else (no copy to the other lines, no amounts).
+TEST_F(OutsourcingWindow, TheLineRulesTakeWhatStandsInTheCell)
+{
+    const struct {
+        const char *name;
+        std::function<void()> act;
+        QStringList said;
+        std::function<void()> check;
+    } cases[] = {
+        {"Enter at the end while browsing",
+         [&] {
+             grid().setActiveCell(1, grid().maxCols());
+             QTest::keyClick(&grid(), Qt::Key_Return);
+         },
+         {},
+         [&] {
+             EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+             ASSERT_EQ(grid().maxRows(), 2);
+             EXPECT_EQ(grid().text(2, Supplied), QStringLiteral("1"));
+             EXPECT_EQ(grid().text(2, Item), QString());
+             EXPECT_EQ(grid().activeRow(), 2);
+             EXPECT_EQ(grid().activeCol(), Batch);
+         }},
+        {"an item with a leading blank",
+         [&] { qe::test::typeIntoCell(grid(), 2, Item, QStringLiteral(" P1")); },
+         {QStringLiteral("物料编号不正确，请重新填写!")},
+         [&] { EXPECT_EQ(grid().text(2, Item), QString()); }},
+        {"an item with a trailing blank",
+         [&] { qe::test::typeIntoCell(grid(), 2, Item, QStringLiteral("P1 ")); },
+         {},
+         [&] {
+             EXPECT_EQ(grid().text(2, Item), QStringLiteral("P1 "));
+             EXPECT_EQ(grid().text(2, 3), QStringLiteral("外壳"));
+         }},
+        {"a currency with none in the table",
+         [&] {
+             execute(QStringLiteral("delete from T_SCurrency"));
+             grid().setText(2, Currency, {});
+             grid().setText(1, Qty, QStringLiteral("20"));
+             qe::test::typeIntoCell(grid(), 1, Currency, QStringLiteral("RMB"));
+         },
+         {},
+         [&] {
+             EXPECT_EQ(grid().text(2, Currency), QString()) << "nothing is copied down";
+             EXPECT_EQ(grid().text(1, FcTotal), QStringLiteral("25")) << "nor recalculated";
+         }}};
+    const qint64 b = firstBatchOfMonth();
+    storeBatch(b, 100);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        execute(QStringLiteral("delete from T_BOutMakeh"));
+        execute(QStringLiteral("delete from T_BOutMakei"));
+        execute(QStringLiteral("insert ignore into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                               "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
+                               "('RMB', '人民币', 1, 1)"));
+        const bool browsing = std::string(c.name).find("browsing") != std::string::npos;
+        if (browsing)
+            storeOrder(firstOfToday(), {b});
+        open();
+        if (!browsing) {
+            startOrder();
+            typeLine(1, QStringLiteral("P1"));
+            press("cmdAddDetaile");
+        }
+        messages.clear();
+        c.act();
+        EXPECT_EQ(messages.texts(), c.said);
+        c.check();
+        close();
+    }
+}
+
 TEST_F(OutsourcingWindow, EnterAtTheEndTakesACellOfBlanksForAValue)
 {
     open();
