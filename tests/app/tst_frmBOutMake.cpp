@@ -388,13 +388,14 @@ TEST_F(OutsourcingWindow, ABatchsReviewAndRequirementRowsCarryTheProductAsTyped)
 {
     open();
     startOrder();
-    typeLine(1, QStringLiteral(" P1"));
+    // The item master finds the number with its trailing blank, as the database compares.
+    typeLine(1, QStringLiteral("P1 "));
     click(Command::Save);
     EXPECT_EQ(said(), QString());
     EXPECT_EQ(scalarText(QStringLiteral("select concat('[', F_ItemNo, ']') from T_POrderChk")),
-              QStringLiteral("[ P1]"));
+              QStringLiteral("[P1 ]"));
     EXPECT_EQ(scalarText(QStringLiteral("select concat('[', F_ItemNo, ']') from T_POrder")),
-              QStringLiteral("[ P1]"));
+              QStringLiteral("[P1 ]"));
     EXPECT_EQ(scalarText(QStringLiteral("select concat('[', F_ItemNo, ']') from T_PMrph")),
               QStringLiteral("[P1]"));
 }
