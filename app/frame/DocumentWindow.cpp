@@ -1335,6 +1335,8 @@ void DocumentWindow::setMode(WindowMode mode, bool showsDocument)
     // A new document has no stored lines yet.
     if (mode == WindowMode::Adding)
         m_storedKeys.clear();
+    if (m_mode == WindowMode::Viewing && mode != WindowMode::Viewing)
+        m_entryStartRows = mode == WindowMode::Adding ? 0 : m_grid->maxRows();
     m_mode = mode;
     setEditing(mode != WindowMode::Viewing);
     for (const auto &[finder, modes] : std::as_const(m_finders))
@@ -1470,7 +1472,9 @@ void DocumentWindow::removeLine()
             say(m_document.noLineChosen);
         return;
     }
-    if (m_document.keepsStoredLines && m_grid->rowKey(row).isValid()) {
+    const bool kept = m_document.keepsRowsOfEntryStart ? row <= m_entryStartRows
+                                                       : m_grid->rowKey(row).isValid();
+    if (m_document.keepsStoredLines && kept) {
         if (!m_document.keepsStoredLines->isEmpty())
             say(*m_document.keepsStoredLines);
         return;

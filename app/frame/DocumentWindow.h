@@ -354,6 +354,10 @@ struct DocumentDeclaration {
     // The line button that removes a line takes only lines added since the document was
     // shown; a stored line stays, after this message when it is not empty.
     std::optional<QString> keepsStoredLines;
+    // With keepsStoredLines: every row the grid held when the entry began stays, a stored line
+    // or not (an empty row Enter opened while the document was only viewed); only rows added
+    // during the entry are taken.
+    bool keepsRowsOfEntryStart = false;
     // Said when the line button that removes a line finds no active line; empty: nothing.
     QString noLineChosen;
     // Documents that are signed off (on BandBar2).
@@ -792,6 +796,8 @@ private:
     bool m_transferred = false;
     bool m_lineChosen = false;
     QList<QVariant> m_storedKeys;
+    // The grid's row count when the entry began (0 for a new document).
+    int m_entryStartRows = 0;
     QBoxLayout *m_lineButtonRow = nullptr;
     // Placed line buttons: the band above them and their row.
     QWidget *m_placedLineBand = nullptr;
