@@ -1,6 +1,7 @@
 #include "FrmQueryEBom3.h"
 
 #include "app/frame/NumericText.h"
+#include "app/shell/SharedProcedures.h"
 #include "app/shell/frmAEditGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -13,12 +14,10 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace engapp {
 
@@ -38,6 +37,12 @@ const char *const latestAttachment = R"(LEFT JOIN (select A.F_AbsEntry, A.F_Trgt
     where A.F_DocType = 'eitem') AT
   ON AT.F_AbsEntry = coalesce(cast(EI.F_Attach as decimal(20, 0)), 0))";
 
+// The window is laid out in twips.
+constexpr int px(int twips)
+{
+    return twips / shell::TwipsPerPixel;
+}
+
 } // namespace
 
 FrmQueryEBom3::FrmQueryEBom3(QWidget *parent)
@@ -50,7 +55,8 @@ FrmQueryEBom3::FrmQueryEBom3(QWidget *parent)
       Picture1(new QFrame(this)), sourcy(new QComboBox), goodsno(new QLineEdit),
       childtype(new QComboBox), lblDepth(new QLabel(u"深度"_s)), txtSd(new QLineEdit),
       lblBatch(new QLabel(u"项目编号"_s)), prodno(new QLineEdit), spdsql(new Grid(this)),
-      txtSql(new QLineEdit)
+      txtSql(new QLineEdit(this)), cmdexe(new QPushButton(u"查询"_s, this)),
+      cmdquit(new QPushButton(u"取消"_s, this))
 {
     Picture1->setObjectName(u"Picture1"_s);
     sourcy->setObjectName(u"sourcy"_s);
@@ -103,18 +109,15 @@ FrmQueryEBom3::FrmQueryEBom3(QWidget *parent)
         spdsql->setColumn(c, column);
     }
     spdsql->setMaxRows(0);
-    auto *cmdexe = new QPushButton(u"查询"_s, this);
-    auto *cmdquit = new QPushButton(u"取消"_s, this);
     cmdexe->setObjectName(u"cmdexe"_s);
     cmdquit->setObjectName(u"cmdquit"_s);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(spdsql, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cmdexe);
-    // The statement of the last manufacturing-notice listing.
-    buttons->addWidget(txtSql, 1);
-    buttons->addWidget(cmdquit);
-    layout->addLayout(buttons);
+    // The grid stands at the window's top left; the buttons below it, with the statement of
+    // the last manufacturing-notice listing between them, follow the window's size.
+    spdsql->move(0, 0);
+    const int buttonHeight = cmdexe->sizeHint().height();
+    cmdexe->setGeometry(px(120), 0, px(1095), buttonHeight);
+    txtSql->setGeometry(px(1335), 0, px(8000), buttonHeight);
+    cmdquit->setGeometry(px(9455), 0, px(1095), buttonHeight);
 
     handle(sourcy, &QComboBox::activated, [this](int) { sourceChosen(); });
     handle(cmdok, &QPushButton::clicked, [this](bool) { cmdOk_Click(); });
@@ -137,10 +140,22 @@ void FrmQueryEBom3::centrePanel()
     Picture1->raise();
 }
 
+// "查询" and "取消" stand 400 twips above the window's lower edge; the grid takes the window's
+// width less 100 twips and its height less the button's and 500 twips. A size the window is
+// too small for is passed over.
 void FrmQueryEBom3::resizeEvent(QResizeEvent *event)
 {
     FunctionWindow::resizeEvent(event);
     centrePanel();
+    const QSize outline = outerSize();
+    if (const int top = outline.height() - cmdexe->height() - px(400); top >= 0)
+        for (QWidget *control : {static_cast<QWidget *>(cmdexe), static_cast<QWidget *>(txtSql),
+                                 static_cast<QWidget *>(cmdquit)})
+            control->move(control->x(), top);
+    const int width = outline.width() - px(100);
+    const int height = outline.height() - cmdexe->height() - px(500);
+    if (width >= 0 && height >= 0)
+        spdsql->resize(width, height);
 }
 
 void FrmQueryEBom3::Form_Load()

@@ -6,6 +6,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace engapp {
@@ -52,6 +53,8 @@ private:
     QLineEdit *prodno;
     qe::widgets::Grid *spdsql;
     QLineEdit *txtSql;
+    QPushButton *cmdexe;
+    QPushButton *cmdquit;
 };
 
 } // namespace engapp

@@ -521,7 +521,10 @@ void showInList(QComboBox &list, const QString &text)
     case Unlisted::Refused:
         refuseUnlisted(text);
     case Unlisted::FirstEntry:
-        list.setCurrentIndex(list.count() > 0 ? 0 : -1);
+        // A list without entries has no first entry to select: the showing stops here.
+        if (list.count() == 0)
+            throw qe::ui::StepFailed(QStringLiteral("无效的属性值"));
+        list.setCurrentIndex(0);
         break;
     case Unlisted::Kept:
         list.setCurrentIndex(-1);

@@ -139,7 +139,8 @@ enum class FieldKind {
 // stored text back as it was; a list that takes typed text shows the text as typed.
 enum class Unlisted {
     Kept,       // no entry selected, the text shown greyed in the list
-    FirstEntry, // the first entry selected
+    FirstEntry, // the first entry selected; a list without entries stops the showing with the
+                // message of a value the list cannot take
     Refused,    // the showing stops there with a message naming the text
     Cleared     // no entry selected and an empty text, also in a list that takes typed text
 };

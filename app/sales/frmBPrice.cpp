@@ -84,7 +84,9 @@ const QString Renumbered = u"生成的报价单号已存在，系统自动处理
 
 frame::ColumnBinding number(const QString &property, const QString &header, double width)
 {
-    return column(property, header, width).check(Check::numeric(u"只能输入数字"_s).goOn());
+    // A refused figure is emptied and the cursor goes on where the grid takes it.
+    return column(property, header, width)
+        .check(Check::numeric(u"只能输入数字"_s).goOn().leavesFocus());
 }
 
 frame::DocumentDeclaration quotationWindow()
@@ -160,10 +162,13 @@ frame::DocumentDeclaration quotationWindow()
                  .labelledOnButton(u"cmdjrnl"_s)
                  .on(Other),
              field(u"txtComments"_s, u"备注"_s, 5, 1, u"Comments"_s).on(Other)},
-        // Enter in the last cell appends a line once the last line has its item and its price.
+        // Enter in the last cell appends a line, in every mode, once the last line has its item
+        // and its price (a cell of blanks holds one).
         .columns =
             {column(u"ItemNo"_s, u"产品编号"_s, 13)
-                 .check(Check::required(u"产品编号不能为空，请填写!"_s).when(Check::OnEnterAtEnd)),
+                 .check(Check::required(u"产品编号不能为空，请填写!"_s)
+                             .when(Check::OnEnterAtEnd)
+                             .asTyped()),
              frame::buttonColumn(1.75),
              column(u"ItemName"_s, u"品名"_s, 12),
              // Shown from the item master: locked and shaded grey.
@@ -173,7 +178,7 @@ frame::DocumentDeclaration quotationWindow()
              number(u"OrdQty"_s, u"数量"_s, 8),
              column(u"BkQty"_s, u"备品"_s, 6),
              number(u"Price"_s, u"单价"_s, 9)
-                 .check(Check::required(u"单价不能为空"_s).when(Check::OnEnterAtEnd)),
+                 .check(Check::required(u"单价不能为空"_s).when(Check::OnEnterAtEnd).asTyped()),
              column(u"F_Currency"_s, u"币别"_s, 6).type(GridCellType::ComboBox),
              discount,
              column(u"FcTotal"_s, u"FC总计"_s, 10).locked(),
@@ -192,6 +197,7 @@ frame::DocumentDeclaration quotationWindow()
         .headerEditorKind = 2,
         .enterMovesFields = false,
         .enterAddsLine = true,
+        .enterAddsLineInAnyMode = true,
         .printPanel = {{u"Command1"_s, u"报价单（依单号）"_s, u"FrmQueryBPrice1"_s, u"Brp007"_s},
                        {u"Command2"_s, u"报价单（依其它）"_s, u"FrmQueryBPrice2"_s, u"Brp008"_s}},
         // A stored line is known by its item, so a row removed before the save takes no

@@ -7,6 +7,7 @@
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/sales/Customers.h"
@@ -284,12 +285,25 @@ bool frmBSample::showNote(double number)
     salesrules::clsBusBSample samples;
     if ((number == 0 ? samples.QueryMaxItem(sample) : samples.GetSampleRecord(sample)) != 1)
         return false;
-    fields().show(sample);
+    // The boxes first, then the use, the type and the place; a stored value whose list has no
+    // entries ends the showing there, with the later lists and the mould option as they were.
+    QStringList boxes;
+    for (const frame::FieldBinding &f : fields().fields())
+        if (!f.property.isEmpty() && !ChosenLists.contains(f.name))
+            boxes.append(f.property);
+    fields().show(sample, boxes);
     lblCustName->setText(customerName());
     setText(NumberField, QString::number(sample.NumNo, 'f', 0));
     setText(u"txtDeForm"_s, QString::number(sample.Deform));
     setText(u"txtQty"_s, QString::number(sample.Qty));
     setText(u"txtSendQty"_s, QString::number(sample.SendQty));
+    try {
+        for (const QString &property : {u"Useful"_s, u"SampleType"_s, u"PlaceID"_s})
+            fields().show(sample, {property});
+    } catch (const qe::ui::StepFailed &failed) {
+        say(failed.text());
+        return true;
+    }
     if (sample.Modoption == 1)
         optmodoption1->setChecked(true);
     else if (sample.Modoption == 0)

@@ -406,8 +406,8 @@ void MDIMain::showClock()
 
 // The position is the window's own area without the desktop's frame, read back as it was
 // written, so it stays where it was from run to run. Kept in twips, as the program always kept
-// it. Without a stored position, or with one that does not lie within this screen, the window
-// takes most of the screen, in its middle.
+// it. A value not stored takes its own default (the designed place); a place that does not lie
+// within this screen gives way to the designed place whole.
 QSettings MDIMain::positionSettings()
 {
     return QSettings(qe::ui::programTitle(), qe::ui::programTitle());
@@ -417,21 +417,22 @@ void MDIMain::restorePosition()
 {
     QSettings s = positionSettings();
     s.beginGroup(QStringLiteral("Settings"));
-    const QStringList keys = {QStringLiteral("MainLeft"), QStringLiteral("MainTop"),
-                              QStringLiteral("MainWidth"), QStringLiteral("MainHeight")};
+    // Each value has its own default: a missing one takes it, the others stay as stored.
+    const std::pair<QString, int> values[] = {{QStringLiteral("MainLeft"), 1000},
+                                              {QStringLiteral("MainTop"), 1000},
+                                              {QStringLiteral("MainWidth"), 6500},
+                                              {QStringLiteral("MainHeight"), 6500}};
     QList<int> stored;
-    for (const QString &key : keys) {
+    for (const auto &[key, byDefault] : values) {
         bool ok = false;
         const int twips = s.value(key).toString().toInt(&ok);
-        if (!ok)
-            break;
-        stored << twips / TwipsPerPixel;
+        stored << (ok ? twips : byDefault) / TwipsPerPixel;
     }
-    // Without a stored place the window opens at the designed one; a place kept on a larger
-    // screen, or beyond this one's edge, gives way to it too, so the title bar stays in sight.
+    // A place kept on a larger screen, or beyond this one's edge, gives way to the designed
+    // one, so the title bar stays in sight.
     const QRect designed(1000 / TwipsPerPixel, 1000 / TwipsPerPixel, 6500 / TwipsPerPixel,
                          6500 / TwipsPerPixel);
-    if (stored.size() == keys.size() && stored[2] > 0 && stored[3] > 0) {
+    if (stored[2] > 0 && stored[3] > 0) {
         const QRect kept(stored[0], stored[1], stored[2], stored[3]);
         placeFrame(screen()->availableGeometry().contains(kept) ? kept : designed);
         return;

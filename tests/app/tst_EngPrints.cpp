@@ -391,6 +391,30 @@ TEST_F(EngPrint, TheMaterialListsQueryPanelLiesOverTheMiddleOfTheWindow)
     list.close();
 }
 
+// "查询" and "取消" stand 400 twips above the window's lower edge and the grid fills the window
+// but for 100 twips of its width and the buttons' height and 500 twips of its height, at any
+// size the window is given.
+TEST_F(EngPrint, TheMaterialListsGridAndButtonsFollowTheWindowsSize)
+{
+    grantMaterialList();
+    FrmQueryEBom3 list;
+    ASSERT_TRUE(list.open());
+    list.show();
+    auto &query = *list.findChild<QPushButton *>(QStringLiteral("cmdexe"));
+    auto &quit = *list.findChild<QPushButton *>(QStringLiteral("cmdquit"));
+    for (const QSize size : {QSize(1000, 600), QSize(700, 420), QSize(1200, 800)}) {
+        list.resize(size);
+        const QSize outline = list.frameGeometry().size();
+        EXPECT_EQ(query.y(), outline.height() - query.height() - 400 / 15) << size.width();
+        EXPECT_EQ(quit.y(), query.y());
+        EXPECT_EQ(list.grid().geometry(),
+                  QRect(0, 0, outline.width() - 100 / 15,
+                        outline.height() - query.height() - 500 / 15))
+            << size.width();
+    }
+    list.close();
+}
+
 // A notice listing that finds no line leaves the grid empty.
 TEST_F(EngPrint, ANoticeListingWithoutLinesLeavesTheGridEmpty)
 {

@@ -257,6 +257,36 @@ TEST_F(MainWindow, WithoutAPlaceInsideTheScreenTheWindowOpensAtItsDesignedPlace)
     }
 }
 
+// A stored value that is missing takes its own default (1000 twips from the left and the top,
+// 6500 wide and high); the other three stay as stored.
+TEST_F(MainWindow, AMissingPositionValueTakesItsOwnDefault)
+{
+    const QRect kept(600 / 15, 750 / 15, 9000 / 15, 7500 / 15);
+    const struct {
+        const char *missing;
+        QRect frame;
+    } cases[] = {{"MainLeft", QRect(1000 / 15, kept.y(), kept.width(), kept.height())},
+                 {"MainTop", QRect(kept.x(), 1000 / 15, kept.width(), kept.height())},
+                 {"MainWidth", QRect(kept.x(), kept.y(), 6500 / 15, kept.height())},
+                 {"MainHeight", QRect(kept.x(), kept.y(), kept.width(), 6500 / 15)}};
+    main->close();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.missing);
+        QSettings s(QStringLiteral("QuennickERP"), QStringLiteral("QuennickERP"));
+        s.beginGroup(QStringLiteral("Settings"));
+        for (const auto &[key, twips] :
+             {std::pair{"MainLeft", 600}, {"MainTop", 750}, {"MainWidth", 9000},
+              {"MainHeight", 7500}})
+            s.setValue(QString::fromLatin1(key), QString::number(twips));
+        s.remove(QString::fromLatin1(c.missing));
+        s.sync();
+        main = std::make_unique<shell::MDIMain>();
+        main->show();
+        EXPECT_EQ(main->frameGeometry(), c.frame);
+        main->close();
+    }
+}
+
 // A window left maximised stores the place it has maximised and nothing else; the next start
 // opens it normal on that place.
 TEST_F(MainWindow, AMaximisedWindowStoresItsCurrentPlaceOnly)

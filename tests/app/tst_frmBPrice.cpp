@@ -1384,38 +1384,76 @@ TEST_F(QuotationWindow, EnterMovesOnFromTheTenHeaderControlsAsTabDoes)
 }
 
 // Enter in the last cell of the last line appends a line once that line has its item and its
-// price; otherwise it says which is missing and adds nothing.
+// price, whether the quotation is typed or only viewed; a cell of blanks holds something.
+// Otherwise it says which is missing, empties that cell and adds nothing.
 TEST_F(QuotationWindow, EnterInTheLastCellAddsALineAfterTheLinesChecks)
 {
-    open();
-    click(Command::Add);
-    box("txtCustNo").setText(QStringLiteral("C1"));
-    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetaile")), Qt::LeftButton);
+    storeTwoLineQuotation(firstOfToday());
     struct Case {
         const char *item, *price;
         const char16_t *message;
-        int rows;
+        bool added;
     } const cases[] = {
-        {"", "", u"产品编号不能为空，请填写!", 1},
-        {"P1", "", u"单价不能为空", 1},
-        {"", "100", u"产品编号不能为空，请填写!", 1},
-        {"P1", "100", u"", 2},
+        {"", "", u"产品编号不能为空，请填写!", false},
+        {"P1", "", u"单价不能为空", false},
+        {"", "100", u"产品编号不能为空，请填写!", false},
+        {"P1", "  ", u"", true},
+        {" ", "100", u"", true},
+        {"P1", "100", u"", true},
     };
-    auto &g = window->grid();
-    for (const Case &c : cases) {
-        // Off the cell a refusal went back to, so its editor hands its text back first.
-        g.setActiveCell(1, 4);
-        g.setText(1, 1, QString::fromLatin1(c.item));
-        g.setText(1, 9, QString::fromLatin1(c.price));
-        said();
-        g.setActiveCell(1, g.maxCols());
-        g.setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(said(), QString::fromUtf16(c.message)) << c.item << "/" << c.price;
-        EXPECT_EQ(g.maxRows(), c.rows);
+    for (const bool viewing : {true, false}) {
+        SCOPED_TRACE(viewing ? "viewing" : "adding");
+        open();
+        if (!viewing) {
+            click(Command::Add);
+            box("txtCustNo").setText(QStringLiteral("C1"));
+            QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetaile")),
+                              Qt::LeftButton);
+        }
+        auto &g = window->grid();
+        for (const Case &c : cases) {
+            const int last = g.maxRows();
+            // Off the cell a refusal went back to, so its editor hands its text back first.
+            g.setActiveCell(last, 4);
+            g.setText(last, 1, QString::fromLatin1(c.item));
+            g.setText(last, 9, QString::fromLatin1(c.price));
+            said();
+            g.setActiveCell(last, g.maxCols());
+            g.setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(said(), QString::fromUtf16(c.message)) << c.item << "/" << c.price;
+            EXPECT_EQ(g.maxRows(), last + (c.added ? 1 : 0)) << c.item << "/" << c.price;
+            if (c.added) {
+                EXPECT_EQ(g.activeRow(), last + 1);
+                EXPECT_EQ(g.activeCol(), 1);
+                EXPECT_EQ(g.text(last + 1, 7), QString()) << "no defaults";
+            } else {
+                EXPECT_EQ(g.text(last, *c.item ? 9 : 1), QString());
+                EXPECT_EQ(g.activeRow(), last);
+                EXPECT_EQ(g.activeCol(), *c.item ? 9 : 1);
+            }
+        }
+        if (viewing)
+            close();
     }
-    EXPECT_EQ(g.activeRow(), 2);
-    EXPECT_EQ(g.activeCol(), 1);
+}
+
+// A quantity, price, rate or tax rate refused as no number is emptied (an emptied rate then
+// counts as 1), and the cursor goes on where the entry's Enter takes it, as after a number.
+TEST_F(QuotationWindow, ARefusedFigureLeavesTheCursorToTheGrid)
+{
+    open();
+    typeQuotation();
+    qe::widgets::Grid &g = window->grid();
+    for (const int col : {7, 9, 13, 15}) {
+        qe::test::typeIntoCell(g, 1, col, QStringLiteral("2"));
+        const QPoint taken(g.activeCol(), g.activeRow());
+        said();
+        qe::test::typeIntoCell(g, 1, col, QStringLiteral("x"));
+        EXPECT_EQ(said(), QStringLiteral("只能输入数字")) << col;
+        EXPECT_EQ(g.text(1, col), col == 13 ? QStringLiteral("1") : QString()) << col;
+        EXPECT_EQ(QPoint(g.activeCol(), g.activeRow()), taken) << col;
+    }
 }
 
 } // namespace

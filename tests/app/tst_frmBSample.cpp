@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -469,6 +470,59 @@ TEST_F(SampleWindow, APlaceNoLongerListedShowsTheFirstPlaceAndIsSavedBackUnchose
     place.setCurrentIndex(1);
     click(Command::Save);
     EXPECT_EQ(scalarText(QStringLiteral("select F_PlaceID from T_BSample")), QStringLiteral("P2"));
+}
+
+// A stored type or place whose list has no entries at all stops the showing of the notice
+// there: the message, and the lists after it (use, type, place) and the mould option stay as
+// they were; the text boxes before them are shown. An empty stored value needs no entry.
+TEST_F(SampleWindow, AStoredValueWithAnEmptyListStopsTheShowingThere)
+{
+    struct Case {
+        const char *types, *places; // the entries of the two lists filled from tables
+        const char *type, *place;   // the notice's stored values
+        bool told;
+        const char *shownType, *shownPlace;
+        bool mouldShown;
+    } const cases[] = {
+        {"", "P1 P2", "成品A", "P2", true, "", "", false},
+        {"成品A", "", "成品A", "P2", true, "成品A", "", false},
+        {"成品A", "", "成品A", "", false, "成品A", "", true},
+        {"成品A", "P1 P2", "成品A", "P2", false, "成品A", "P2", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.types) + "/" + c.places);
+        qe::test::clearTables({"T_WPlace", "T_EGoodsType", "T_BSample"});
+        for (const QString &type : QString::fromUtf8(c.types).split(u' ', Qt::SkipEmptyParts))
+            execute(QStringLiteral("insert into T_EGoodsType (F_ID, F_GoodsType) values ('G', "
+                                   "'%1')")
+                        .arg(type));
+        for (const QString &place : QString::fromUtf8(c.places).split(u' ', Qt::SkipEmptyParts))
+            execute(QStringLiteral("insert into T_WPlace (F_PlaceID) values ('%1')").arg(place));
+        execute(QStringLiteral("insert into T_BSample (F_NumNo, F_CustNo, F_CitemNO, F_ItemName, "
+                               "F_CreaDate, F_Qty, F_TableTime, F_PlaceID, F_Useful, "
+                               "F_SampleType, F_Modoption) values (%1, 'C1', 'K-1', '样品', "
+                               "'2026-12-01', 5, curdate(), '%2', '其它', '%3', 1)")
+                    .arg(firstOfToday())
+                    .arg(QString::fromUtf8(c.place), QString::fromUtf8(c.type)));
+        messages.clear();
+        open();
+        EXPECT_EQ(messages.messages().size(), c.told ? 1 : 0);
+        if (c.told && !messages.messages().isEmpty()) {
+            EXPECT_EQ(messages.messages().first().icon, qe::ui::Icon::Information);
+            EXPECT_EQ(messages.messages().first().title, QStringLiteral("Quennick软件"));
+        }
+        EXPECT_EQ(box("txtItemName").text(), QStringLiteral("样品"));
+        EXPECT_EQ(box("txtQty").text(), QStringLiteral("5"));
+        EXPECT_EQ(window->field<QComboBox>(QStringLiteral("cboUseful")).currentText(),
+                  QStringLiteral("其它"));
+        EXPECT_EQ(window->field<QComboBox>(QStringLiteral("cboSampleType")).currentText(),
+                  QString::fromUtf8(c.shownType));
+        EXPECT_EQ(window->field<QComboBox>(QStringLiteral("cboPlaceID")).currentText(),
+                  QString::fromUtf8(c.shownPlace));
+        EXPECT_EQ(window->findChild<QRadioButton *>(QStringLiteral("optmodoption1"))->isChecked(),
+                  c.mouldShown);
+        close();
+    }
 }
 
 // A new sample starts with no place, use or sample type chosen, whatever the sample shown
