@@ -712,7 +712,8 @@ void DocumentWindow::showSignedAs(const StoredSignOff &stored)
     m_approver->setText(userName(stored.approver));
     m_checker->setText(userName(stored.checker));
     m_transferred = stored.transferred;
-    if (m_transferButton)
+    if (m_transferButton &&
+        !(m_mode != WindowMode::Viewing && m_document.signOff->transfer->editingKeepsButton))
         m_transferButton->setEnabled(!stored.transferred &&
                                      (!m_document.signOff->transfer->followsApproval ||
                                       m_rights.ApprovedRight == 1));
@@ -832,6 +833,12 @@ void DocumentWindow::showSignOffAfterCancel()
                m_document.signOff->transfer->followsApproval) {
         m_transferButton->setEnabled(approveRight && !approverName().isEmpty());
     }
+}
+
+void DocumentWindow::showTransferAfterSave()
+{
+    if (m_transferButton && !m_transferred)
+        m_transferButton->setEnabled(m_rights.ApprovedRight == 1);
 }
 
 void DocumentWindow::showSignOffCaptions()
@@ -1328,6 +1335,8 @@ void DocumentWindow::setMode(WindowMode mode, bool showsDocument)
     // A new document has no stored lines yet.
     if (mode == WindowMode::Adding)
         m_storedKeys.clear();
+    if (m_mode == WindowMode::Viewing && mode != WindowMode::Viewing)
+        m_entryStartRows = mode == WindowMode::Adding ? 0 : m_grid->maxRows();
     m_mode = mode;
     setEditing(mode != WindowMode::Viewing);
     for (const auto &[finder, modes] : std::as_const(m_finders))
@@ -1463,7 +1472,9 @@ void DocumentWindow::removeLine()
             say(m_document.noLineChosen);
         return;
     }
-    if (m_document.keepsStoredLines && m_grid->rowKey(row).isValid()) {
+    const bool kept = m_document.keepsRowsOfEntryStart ? row <= m_entryStartRows
+                                                       : m_grid->rowKey(row).isValid();
+    if (m_document.keepsStoredLines && kept) {
         if (!m_document.keepsStoredLines->isEmpty())
             say(*m_document.keepsStoredLines);
         return;
