@@ -84,6 +84,7 @@ frame::DocumentDeclaration stockInWindow()
         .documentKind = u"入库单"_s,
         .heading = u"仓库入库单              X"_s,
         .linesPage = u"入库明细"_s,
+        .lineButtonsBelowTabs = true,
         .treeName = u"treInStock"_s,
         .gridName = u"vasInStock"_s,
         .toolbarName = u"tlbInStock"_s,
@@ -193,8 +194,8 @@ frmWInStock::frmWInStock(QWidget *parent)
     tip->setObjectName(u"cmdTip"_s);
     auto *serials = new QPushButton(u"批次(序列号)"_s);
     serials->setObjectName(u"cmdBarCode"_s);
-    lineButtonRow().addWidget(tip);
-    lineButtonRow().addStretch();
+    // The tip stands on the lines' page; the serial capture at the frame's foot, right.
+    static_cast<QBoxLayout *>(grid().parentWidget()->layout())->addWidget(tip, 0, Qt::AlignLeft);
     lineButtonRow().addWidget(serials);
 
     combo(KindField).addItems(Kinds);

@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlRecord>
+#include <QTabWidget>
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,6 +153,24 @@ TEST_F(StockInWindow, TheWheelStepsThroughListsAndGrids)
 {
     open();
     EXPECT_EQ(window->findChildren<qe::widgets::WheelToArrowKeys *>().size(), 1);
+}
+
+// The line buttons and the serial capture stand at the frame's foot below the tabs, in sight on
+// either page; the content tip's button stands on the lines' page.
+TEST_F(StockInWindow, TheLineButtonsStayInSightOnEitherPage)
+{
+    open();
+    auto *tabs = window->findChild<QTabWidget *>(u"SSTab1"_s);
+    ASSERT_TRUE(tabs);
+    for (int page = 0; page < tabs->count(); ++page) {
+        SCOPED_TRACE(tabs->tabText(page).toStdString());
+        tabs->setCurrentIndex(page);
+        for (const char *name : {"cmdadditem", "cmdDelItem", "cmdBarCode"})
+            EXPECT_TRUE(window->findChild<QPushButton *>(QString::fromLatin1(name))->isVisible())
+                << name;
+        EXPECT_EQ(window->findChild<QPushButton *>(u"cmdTip"_s)->isVisible(),
+                  tabs->tabText(page) == u"入库明细"_s);
+    }
 }
 
 TEST_F(StockInWindow, PurchaseNoteSavesWithEveryPostingAndDeletesWhole)
