@@ -190,6 +190,11 @@ HeaderField HeaderField::entriesAfterUnderscore() const
     return changed(*this, [](HeaderField &f) { f.entries = ListEntries::AfterUnderscore; });
 }
 
+HeaderField HeaderField::entriesExact() const
+{
+    return changed(*this, [](HeaderField &f) { f.entries = ListEntries::Exact; });
+}
+
 HeaderField HeaderField::whenUnlisted(Unlisted how) const
 {
     return changed(*this, [how](HeaderField &f) { f.unlisted = how; });

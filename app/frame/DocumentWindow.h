@@ -89,6 +89,8 @@ struct HeaderField {
     HeaderField labelledOnButton(const QString &buttonName) const;
     // A list finds a stored text's entry by the entries' texts after their first "_".
     HeaderField entriesAfterUnderscore() const;
+    // A list finds a stored text's entry only where the entry's text equals it exactly.
+    HeaderField entriesExact() const;
     // A list's way with a stored text none of its entries holds.
     HeaderField whenUnlisted(Unlisted how) const;
     // A text that is no date reads back as the empty date rather than stopping the step.

@@ -210,10 +210,13 @@ frmPMrp::frmPMrp(QWidget *parent)
     handle(m_bar, &BandBar::QureyClick, [this] { QureyClick(); });
     handle(m_bar, &BandBar::PrintClick, [this] { PrintClick(); });
     handle(m_bar, &BandBar::ExitClick, [this] { close(); });
-    // A click beside the batches shows the chosen one again.
-    handle(m_tree, &qe::widgets::NodeTree::nodeClick,
-           [this](QTreeWidgetItem *) { TreeviewClick(); });
-    handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { TreeviewClick(); });
+    // A click beside the batches shows the chosen one again. The click's own failures pass
+    // without a word.
+    handle(
+        m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) { treeClick(); },
+        ErrorBox::ignoring());
+    handle(
+        m_tree, &qe::widgets::NodeTree::spaceClick, [this] { treeClick(); }, ErrorBox::ignoring());
     handle(&button(u"cmdCount"_s), &QPushButton::clicked, [this](bool) { cmdCount_Click(); });
     handle(&button(u"cmdStop"_s), &QPushButton::clicked, [this](bool) { stopRun(); });
     handle(&button(u"Command2"_s), &QPushButton::clicked, [this](bool) {
@@ -234,15 +237,18 @@ frmPMrp::frmPMrp(QWidget *parent)
     });
     handle(&button(u"cmdSpe"_s), &QPushButton::clicked, [this](bool) { AddSpecialMaterials(); });
     // The locator opens in front of the batch shown here, selected in the tree, and stays in
-    // front.
-    handle(&button(u"Command3"_s), &QPushButton::clicked, [this](bool) {
-        m_picture->hide();
-        BatchLocator *locator = BatchLocator::openFor(*this, u"frmLocaltionPMrp"_s);
-        if (!locator)
-            return;
-        showBatchNode(label(u"lblProdNo"_s).text().trimmed());
-        shell::WindowRegistry::showInFront(*locator);
-    });
+    // front. Its failing steps pass without a word.
+    handle(
+        &button(u"Command3"_s), &QPushButton::clicked,
+        [this](bool) {
+            m_picture->hide();
+            BatchLocator *locator = BatchLocator::openFor(*this, u"frmLocaltionPMrp"_s);
+            if (!locator)
+                return;
+            showBatchNode(label(u"lblProdNo"_s).text().trimmed());
+            shell::WindowRegistry::showInFront(*locator);
+        },
+        ErrorBox::ignoring());
     handle(m_grid, &qe::widgets::Grid::cellDoubleClicked,
            [this](int col, int row) { shell::frmAEditGrid::editHeader(*m_grid, col, row); });
 }
@@ -308,7 +314,14 @@ void frmPMrp::showFirstBatch()
     m_planned->clear();
 }
 
+// The tree click for the windows that choose a batch here; its errors show under the caption
+// with the critical icon.
 void frmPMrp::TreeviewClick()
+{
+    trapped([this] { treeClick(); }, captionedStop());
+}
+
+void frmPMrp::treeClick()
 {
     QTreeWidgetItem *node = m_tree->currentItem();
     if (!node || !isBatchNode(node->text(0)))
@@ -319,8 +332,10 @@ void frmPMrp::TreeviewClick()
 void frmPMrp::showBatch(const QString &batch)
 {
     m_shownBatch = batch;
-    ShowBatchHeader();
-    ShowBatchFigures();
+    // Each step ends alone on an error: the header's pass without a word, the figures' are
+    // told in the window's box.
+    trapped([this] { ShowBatchHeader(); }, ErrorBox::ignoring());
+    trapped([this] { ShowBatchFigures(); });
 }
 
 void frmPMrp::ShowBatchHeader()
@@ -402,6 +417,7 @@ void frmPMrp::ShowMaterialLines(const QString &mode)
         return;
     m_grid->setMaxRows(int(m_items.size()));
     m_mode = mode;
+    m_runBatch = m_shownBatch.toDouble();
     m_runNeed = numberIn(label(u"lblNeedQty"_s).text());
     m_runBought = numberIn(m_planned->text());
     m_next = 0;
@@ -445,7 +461,7 @@ void frmPMrp::runNextLine()
         m_grid->setText(row, DosageCol, qe::numberText(line.Dosage));
         m_grid->setText(row, WasteCol, qe::numberText(line.Waste));
         core::clsPMrph position;
-        position.ProdNo = m_shownBatch.toDouble();
+        position.ProdNo = m_runBatch;
         position.ItemNo = line.PartNo;
         double C1 = 0, A = 0, P = 0, M = 0, K = 0, S = 0, SQ = 0, AT = 0, BN = 0, ATi = 0;
         plans.AccountData(position, C1, A, P, M, K, S, SQ, AT, BN, ATi);

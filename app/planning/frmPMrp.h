@@ -65,6 +65,8 @@ protected:
 private:
     void BuildMonthTree();
     void showFirstBatch();
+    // What a click on a batch node does: shows that batch.
+    void treeClick();
     void showBatch(const QString &batch);
     void ShowBatchHeader();
     void ShowBatchFigures();
@@ -83,8 +85,11 @@ private:
     QWidget *m_picture;
     QString m_shownBatch;
     QString m_editMode = QStringLiteral("0");
-    // The run of the lines: the components still to work out and the figures it needs.
+    // The run of the lines: the components still to work out and the figures it needs. A run
+    // belongs to the batch it began for: a batch chosen meanwhile whose figures cannot be shown
+    // leaves the grid to that run, which goes on with its own batch.
     QTimer m_timer;
+    double m_runBatch = 0;
     QList<core::clsEBom> m_items;
     int m_next = 0;
     QString m_mode;

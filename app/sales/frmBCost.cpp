@@ -134,9 +134,10 @@ frame::DocumentDeclaration costWindow()
         field(u"txtItemName"_s, u"品名"_s, 2, 0).fixed(),
         field(u"txtItemdesc"_s, u"产品规格"_s, 2, 1).fixed(),
         field(u"txtCustNo"_s, u"客户代号"_s, 3, 0, u"CustNo"_s),
-        // A currency the list lacks shows none, which the save then refuses.
+        // A currency the list lacks, blanks and all, shows none, which the save then refuses.
         frame::listField(u"cboCurrencyID"_s, u"币别"_s, 3, 1, u"CurrencyID"_s)
             .as(frame::HeaderField::Kind::Choice)
+            .entriesExact()
             .whenUnlisted(frame::Unlisted::Cleared),
         field(u"txtRemark"_s, u"备注"_s, 4, 0, u"Remark"_s),
         // The costs, rates and prices stand in the header beside the estimate's own fields,
@@ -437,8 +438,11 @@ void frmBCost::treeClick()
     if (estimate) {
         core::clsBCosth found;
         found.EstNo = frame::numericValue(node->text(0));
-        if (salesrules::clsBusBCosth().QueryByEstNo(found) == 1)
-            showEstimate(found);
+        if (salesrules::clsBusBCosth().QueryByEstNo(found) == 1) {
+            ShowCostHeader(found);
+            LoadPartCost(found);
+            ShowWageLines(found.EstNo);
+        }
     } else {
         shell::ClearForm(*this);
         grid().setMaxRows(0);
@@ -448,7 +452,7 @@ void frmBCost::treeClick()
     refreshCommands(estimate);
 }
 
-void frmBCost::showEstimate(const core::clsBCosth &estimate)
+void frmBCost::ShowCostHeader(const core::clsBCosth &estimate)
 {
     // Another product refills the wage lines from its type, as its handling does when the
     // product is typed; the stored lines shown after it replace them on screen, but a save
@@ -487,8 +491,6 @@ void frmBCost::showEstimate(const core::clsBCosth &estimate)
     // The tip says what the box's own handling, held while the estimate is written, would say
     // of the shown product.
     lblItemNoTip->setText(known ? QString() : u"无此产品编号"_s);
-    LoadPartCost(estimate);
-    ShowWageLines(estimate.EstNo);
 }
 
 // A typed product: a known one starts a new estimate of it (its data, a proposed number, its
@@ -508,9 +510,10 @@ void frmBCost::itemNoChanged()
         lblItemNoTip->clear();
         core::clsBCosth estimate;
         estimate.ItemNo = fieldText(ItemField);
-        showEstimate(estimate);
+        ShowCostHeader(estimate);
         proposeNumber();
         LoadPartCost(estimate);
+        ShowWageLines(estimate.EstNo);
     } else {
         lblItemNoTip->setText(u"无此产品编号"_s);
         for (const QString &name : {u"txtItemName"_s, u"txtItemdesc"_s, NumberField,
@@ -810,8 +813,6 @@ void frmBCost::addLine()
         g.setCellFormat(g.maxRows(), col, {});
         g.setBackColor(g.maxRows(), col, g.palette().color(QPalette::Base));
     }
-    g.setActiveCell(g.maxRows(), Item);
-    g.setFocus();
 }
 
 void frmBCost::partCellChanged(int col, int row)

@@ -41,7 +41,8 @@ protected:
 
 private:
     void FillEstimateTree();
-    void showEstimate(const core::clsBCosth &estimate);
+    // The estimate's header into the header boxes; its callers fill the lines.
+    void ShowCostHeader(const core::clsBCosth &estimate);
     void itemNoChanged();
     void enterChain();
     bool enteredOnLastRow(const qe::widgets::Grid &lines, int key) const;

@@ -988,10 +988,13 @@ TEST_F(CostEstimateWindow, AnEmptiedWindowShowsNoCurrency)
 }
 
 // An estimate in a currency the list no longer holds shows none, and a modify save then
-// refuses it as it refuses an estimate without a currency.
+// refuses it as it refuses an estimate without a currency. An entry holds the currency only
+// as it stands: one with a blank behind the code is another.
 TEST_F(CostEstimateWindow, ACurrencyTheListLacksShowsNoneAndTheSaveRefusesIt)
 {
     const qint64 first = firstOfToday();
+    execute(QStringLiteral("insert into T_SCurrency (F_CurrencyID, F_CurrencyExchangeRate) "
+                           "values ('USD ', 7)"));
     execute(QStringLiteral("insert into T_BCosth (F_EstNo, F_EstDate, F_ItemNo, F_CustNo, "
                            "F_CurrencyID) values (%1, curdate(), 'P1', 'C1', 'USD')")
                 .arg(first));
@@ -1105,8 +1108,12 @@ TEST_F(CostEstimateWindow, ALineAddedByHandRefusesARepeatedItemOrTheProductItsel
     typeEstimate();
     said();
     qe::widgets::Grid &g = window->grid();
+    g.setActiveCell(2, 9);
     QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
     ASSERT_EQ(g.maxRows(), 3);
+    // The new row waits empty: the cursor and the focus stay where the click left them.
+    EXPECT_EQ(QStringLiteral("%1,%2").arg(g.activeRow()).arg(g.activeCol()), QStringLiteral("2,9"));
+    EXPECT_EQ(focused(*window), QStringLiteral("cmdAdd"));
     for (const int col : {1, 5}) {
         EXPECT_EQ(g.cells().formatAt(3, col).type, qe::widgets::GridCellType::Edit) << col;
         EXPECT_EQ(g.model()->index(2, col - 1).data(Qt::BackgroundRole).value<QBrush>().color(),
@@ -1332,6 +1339,27 @@ TEST_F(CostEstimateWindow, AFailedPartFillOrPriceRefreshTellsItUnderTheCaption)
             EXPECT_EQ(window->grid().maxRows(), rows) << rows;
         }
     }
+}
+
+// A typed product fills the part lines once, after the estimate's number is proposed: a bill
+// that cannot be read is told once.
+TEST_F(CostEstimateWindow, ATypedProductFillsItsPartLinesOnce)
+{
+    open();
+    click(Command::Add);
+    messages.clear();
+    execute(QStringLiteral("rename table T_EBom to T_EBomAside"));
+    box("txtItemNo").setText(QStringLiteral("P1"));
+    execute(QStringLiteral("rename table T_EBomAside to T_EBom"));
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'/').toStdString();
+    EXPECT_EQ(window->grid().maxRows(), 0);
+    messages.clear();
+    box("txtItemNo").setText(QStringLiteral("P"));
+    box("txtItemNo").setText(QStringLiteral("P1"));
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtEstNo")), QString::number(firstOfToday()));
+    EXPECT_EQ(window->grid().maxRows(), 2) << "the bill of materials";
+    EXPECT_EQ(window->wageGrid().maxRows(), 2) << "the wage items of the product's type";
+    EXPECT_EQ(messages.texts(), QStringList());
 }
 
 // "刷新物料明细" empties the part lines before it fills them again: a remark whose batch

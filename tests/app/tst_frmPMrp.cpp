@@ -308,6 +308,44 @@ TEST_F(MaterialPlan, ARefreshToNoApprovedBillSavesTheBatchWithoutLinesAfterAStop
     EXPECT_FALSE(window->modifying());
 }
 
+// A batch whose figures cannot be shown leaves the lines of the batch shown before as they
+// are: the lines still being worked out for that batch go on with that batch's own figures.
+TEST_F(MaterialPlan, ABatchThatCannotBeShownLeavesTheLinesOfTheBatchBefore)
+{
+    QStringList lines, reservations;
+    for (int i = 1; i <= 400; ++i) {
+        const QString part = QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0'));
+        lines << QStringLiteral("(202603002, '%1', 1, 0)").arg(part);
+        reservations << QStringLiteral("(202603002, '%1', 5)").arg(part);
+    }
+    qe::test::execute(QStringLiteral("insert into T_PMrpi (F_ProdNo, F_ItemNo, F_Dosage, "
+                                     "F_RequestQty) values ") +
+                      lines.join(u','));
+    qe::test::execute(
+        QStringLiteral("insert into T_WStockQtys (F_ProdNo, F_ItemNo, F_ReduceQty) values ") +
+        reservations.join(u','));
+    open();
+    auto &tree = window->tvwPMrp();
+    tree.selectNode(tree.findText(QStringLiteral("202603002")));
+    window->TreeviewClick();
+    ASSERT_TRUE(window->isRunning());
+    qe::test::execute(QStringLiteral("delete from T_PMrph where F_ProdNo = 202603001"));
+    tree.selectNode(tree.findText(QStringLiteral("202603001")));
+    window->TreeviewClick();
+    EXPECT_EQ(text("lblNeedQty"), QString()) << "the figures of a batch without a plan";
+    waitForLines();
+    auto &g = window->gridPMrp();
+    ASSERT_EQ(g.maxRows(), 400);
+    // Each part's reservation of 5 lowered to the batch's need of 1; another batch's figures
+    // would reserve nothing.
+    QStringList others;
+    for (int row = 1; row <= g.maxRows(); ++row)
+        if (g.text(row, 11) != QStringLiteral("1.0000"))
+            others << g.text(row, 1) + u':' + g.text(row, 11);
+    EXPECT_EQ(others.join(u',').toStdString(), "");
+    EXPECT_EQ(text("lblProdNo"), QStringLiteral("202603002"));
+}
+
 TEST_F(MaterialPlan, TheLocatorFindsPlansByRangeAndShowsTheChosenBatch)
 {
     shell::WindowRegistry::instance().add(QStringLiteral("frmLocaltionPMrp"),
