@@ -722,7 +722,8 @@ void DocumentWindow::showSignedAs(const StoredSignOff &stored)
     m_approver->setText(userName(stored.approver));
     m_checker->setText(userName(stored.checker));
     m_transferred = stored.transferred;
-    if (m_transferButton)
+    if (m_transferButton &&
+        !(m_mode != WindowMode::Viewing && m_document.signOff->transfer->editingKeepsButton))
         m_transferButton->setEnabled(!stored.transferred &&
                                      (!m_document.signOff->transfer->followsApproval ||
                                       m_rights.ApprovedRight == 1));
@@ -842,6 +843,12 @@ void DocumentWindow::showSignOffAfterCancel()
                m_document.signOff->transfer->followsApproval) {
         m_transferButton->setEnabled(approveRight && !approverName().isEmpty());
     }
+}
+
+void DocumentWindow::showTransferAfterSave()
+{
+    if (m_transferButton && !m_transferred)
+        m_transferButton->setEnabled(m_rights.ApprovedRight == 1);
 }
 
 void DocumentWindow::showSignOffCaptions()

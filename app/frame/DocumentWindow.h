@@ -166,6 +166,9 @@ struct TransferDeclaration {
     // shown, on again by 核准 and off by taking the approval back; false: on whenever the
     // shown document was not passed on.
     bool followsApproval = false;
+    // Names emptied for a document being added or modified leave the button as it was; false:
+    // they turn it on as for a document shown unsigned.
+    bool editingKeepsButton = false;
     // A document that names no tabler ends the step without a word, before the question.
     bool needsTabler = true;
 };
@@ -522,6 +525,9 @@ protected:
     // The window's own sign-off buttons once its cancel has shown the document again, as
     // SignOffButtons::cancelShowsLast says; nothing without that declaration.
     void showSignOffAfterCancel();
+    // The transfer button once a save has returned to browsing, where the kind's browse state
+    // offers it again: on for a user with the approve right, the save having signed nothing.
+    void showTransferAfterSave();
     // The name shown beside 制表, as it stands.
     void setTablerName(const QString &text);
     // A signed document refuses the change (after its message, the focus on the tree).
