@@ -37,6 +37,16 @@ std::optional<core::clsPOrder> lockedBatch(double prodNo)
     return batch;
 }
 
+// Whether a take note is stored against the batch, read current and share-locked so that no
+// take note for it can be added before this transaction ends.
+bool materialTaken(double prodNo)
+{
+    qe::db::Cursor count = Connection::ofThread().exec(
+        {u"select count(*) from T_WTakeh where F_ProdNo = ? lock in share mode"_s,
+         {exactNumber(prodNo)}});
+    return count.next() && count.value(0).toLongLong() > 0;
+}
+
 // The review row, its final-review sign-off and the order requirement of an own batch.
 qint16 createOwnBatch(const OwnBatch &own, double prodNo)
 {
@@ -212,6 +222,7 @@ qint16 deleteNotice(double woNo)
 {
     qint16 deleted = 0;
     const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        deleted = 0;
         // The batch and quantity the notice holds as it goes, under its lock: another
         // workstation's change of the notice since it was shown counts.
         qe::db::Cursor stored = Connection::ofThread().exec(
@@ -220,11 +231,19 @@ qint16 deleteNotice(double woNo)
         const bool found = stored.next();
         const double prodNo = found ? stored.value(0).toDouble() : 0;
         const double prodQty = found ? stored.value(1).toDouble() : 0;
+        std::optional<core::clsPOrder> batch = lockedBatch(prodNo);
+        // Production that began on the batch since the notice was shown stops the delete:
+        // its stock-in as the batch's row stands under its lock, and its take notes read
+        // current under a lock that keeps new ones out until the delete ends.
+        if (found && batch && batch->InQty > 0)
+            return StockedIn;
+        if (found && materialTaken(prodNo))
+            return MaterialTaken;
         deleted = prodrules::clsBusMMakePlanh().DeleteRecord(woNo);
         if (deleted != 1)
             return 0;
         suiterules::clsBusMcircul().delete_(woNo);
-        if (std::optional<core::clsPOrder> batch = lockedBatch(prodNo)) {
+        if (batch) {
             batch->ProdQty = std::max(0.0, batch->ProdQty - prodQty);
             if (batch->WoNo == woNo)
                 batch->WoNo = 0;
@@ -236,7 +255,9 @@ qint16 deleteNotice(double woNo)
             return 0;
         return 1;
     });
-    return done == 1 ? 1 : deleted == 2 ? 2 : 0;
+    if (done == 1 || done == StockedIn || done == MaterialTaken)
+        return done;
+    return deleted == 2 ? 2 : 0;
 }
 
 QList<QVariantList> kitTracking(double woNo)

@@ -641,6 +641,42 @@ TEST_F(NoticeWindow, ADeleteTakesOffWhatTheNoticeHoldsWhenItGoes)
     EXPECT_EQ(batchRow(501), QStringLiteral("30:0"));
 }
 
+// Production that another workstation begins on the batch after the notice was shown, and
+// commits while the delete waits for the batch, stops that delete: nothing goes.
+TEST_F(NoticeWindow, ADeleteIsStoppedByProductionBegunOnTheBatchSinceTheNoticeWasShown)
+{
+    const struct {
+        const char *begun;
+        const char *told;
+    } cases[] = {
+        {"update T_POrder set F_InQty = 5 where F_ProdNo = 501", "已经做生产入库，禁止修改或删除！"},
+        {"insert into T_WTakeh (F_TakeNo, F_ProdNo) values (1, 501)",
+         "已做领料单，禁止修改或删除！"},
+    };
+    const qint64 number = storeNoticeOfThirty();
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.begun);
+        execute(QStringLiteral("update T_POrder set F_InQty = 0"));
+        execute(QStringLiteral("delete from T_WTakeh"));
+        window->openDocument(QString::number(number));
+        ASSERT_EQ(window->fieldText(QStringLiteral("txtOutqty")).toDouble(), 0);
+        const QString batchBefore = batchRow(501);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        qe::test::whileAnotherCommits({QString::fromUtf8(c.begun)},
+                                      [&] { click(Command::Delete); });
+        EXPECT_EQ(messages.texts(),
+                  (QStringList{QStringLiteral("您确定要删除制造通知单%1吗？").arg(number),
+                               QString::fromUtf8(c.told)}));
+        EXPECT_EQ(messages.messages().value(1).icon, qe::ui::Icon::Information);
+        EXPECT_EQ(messages.messages().value(1).title, QStringLiteral("生管/制造-制造通知单"));
+        EXPECT_EQ(noticeRows(), QStringLiteral("2"));
+        EXPECT_EQ(batchRow(501), batchBefore);
+        EXPECT_NE(window->tree().findText(QString::number(number)), nullptr);
+    }
+}
+
 TEST_F(NoticeWindow, KitTrackingShowsWhatIsStillShortOnRed)
 {
     const qint64 number = firstOfToday();
