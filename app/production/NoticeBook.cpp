@@ -6,6 +6,7 @@
 #include "platform/db/DocumentNumbers.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Trap.h"
 #include "rules/planning/clsBusPOrder.h"
 #include "rules/planning/clsBusPOrderChk.h"
 #include "rules/production/NoticeLineRules.h"
@@ -119,8 +120,12 @@ QList<suite::clsMCircul> circulationOf(const QString &itemNo, double woNo, doubl
 }
 
 qint16 addNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
-                 const std::optional<OwnBatch> &own, const BatchCheck &batchAllows)
+                 const std::optional<OwnBatch> &own, const QString &caption,
+                 const BatchCheck &batchAllows)
 {
+    // A routing that cannot be read is told under the critical icon and the window's caption,
+    // and ends the save with nothing written.
+    const qe::db::Trap routingTrap{false, qe::ui::Icon::Critical, caption};
     const double proposed = header.WoNo;
     qint16 added = 0;
     // Set while the header is being written: a failure then, answered or raised, is its own.
@@ -162,9 +167,13 @@ qint16 addNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
             return 0;
         if (lines.specsChecked && !addAll<prodrules::clsBusMMakePlans>(numbered.specs))
             return 0;
+        QList<suite::clsMCircul> steps;
+        qe::db::trapped(routingTrap, 0, [&]() -> qint16 {
+            steps = circulationOf(header.ItemNo, header.WoNo, header.ProdQty, header.ProdDate);
+            return 1;
+        });
         suiterules::clsBusMcircul circulation;
-        for (suite::clsMCircul step :
-             circulationOf(header.ItemNo, header.WoNo, header.ProdQty, header.ProdDate))
+        for (suite::clsMCircul step : steps)
             if (circulation.AddRecord(step).toInt() != 1)
                 return 0;
         return 1;

@@ -60,9 +60,11 @@ constexpr qint16 NoticeGone = 4;
 // header), the header, the batch's production quantity, date and latest notice, the lines and
 // the circulation steps. A number another workstation stored meanwhile gives way to the next
 // free one, which the header then holds. 1 stored; HeaderRefused; 0 another failure, after its
-// message (nothing written, the header's number as it was).
+// message (nothing written, the header's number as it was); a routing that cannot be read is
+// told under the critical icon and the caption given.
 qint16 addNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
-                 const std::optional<OwnBatch> &own, const BatchCheck &batchAllows = {});
+                 const std::optional<OwnBatch> &own, const QString &caption,
+                 const BatchCheck &batchAllows = {});
 // Stores a changed notice: the header with the status and free columns it holds under its
 // lock, the batch's production quantity (less the notice's stored quantity, read under the
 // same lock) and date, and the lines of each checked grid in place of the stored ones. 1

@@ -1149,7 +1149,7 @@ void frmMMakePlan::SaveClick()
             return own || batchAllows(batch, header.ProdQty, stored);
         };
         // A header refused ends the save in the refresh; any other failure in the entries.
-        const qint16 added = addNotice(header, lines, own, allows);
+        const qint16 added = addNotice(header, lines, own, Caption, allows);
         if (added == HeaderRefused)
             return showSelectedNotice();
         if (added != 1)

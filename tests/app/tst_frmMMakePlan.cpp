@@ -169,6 +169,32 @@ TEST_F(NoticeWindow, SavesANoticeWithItsLinesBookingItsBatchAndLayingOutItsCircu
               QStringLiteral("42,20"));
 }
 
+// A product routing that cannot be read ends the save of a new notice with the error under the
+// critical icon and the window's caption: no header, line, booking or circulation step stays.
+TEST_F(NoticeWindow, ARoutingThatCannotBeReadEndsTheSaveWithNothingWritten)
+{
+    // The routing table is away while the save runs, and back for the next test.
+    struct RoutingAway {
+        RoutingAway() { execute(QStringLiteral("rename table t_MGoodsStep to t_MGoodsStep_away")); }
+        ~RoutingAway() { execute(QStringLiteral("rename table t_MGoodsStep_away to t_MGoodsStep")); }
+    };
+    open();
+    addOn(QStringLiteral("501"));
+    window->setFieldText(QStringLiteral("TxtProdQty"), QStringLiteral("30"));
+    messages.clear();
+    {
+        const RoutingAway away;
+        click(Command::Save);
+    }
+    ASSERT_EQ(messages.messages().size(), 1) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(messages.messages().value(0).icon, qe::ui::Icon::Critical);
+    EXPECT_EQ(messages.messages().value(0).title, QStringLiteral("生管/制造-制造通知单"));
+    EXPECT_EQ(noticeRows(), QStringLiteral("0"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_Mcircul")), QStringLiteral("0"));
+    EXPECT_EQ(batchRow(501), QStringLiteral("60:0"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+}
+
 // A shown notice recomputes its needs from its quantity; Cancel then reads its batch once more,
 // which loads the lines as stored, while the refresh that ends a save only shows the notice.
 TEST_F(NoticeWindow, CancelReloadsTheLinesAsStoredAndASaveShowsThemRecomputed)
