@@ -469,6 +469,9 @@ void frmMMakePlan::applyTypeRule()
 
 void frmMMakePlan::treeClick()
 {
+    // A display reached while a notice is being added or modified (the navigator opening the
+    // window again, Query) leaves the tree off: only Cancel or a save turns it on again.
+    const bool treeOn = tree().isEnabledTo(this);
     shell::ClearForm(*this);
     grid().setMaxRows(0);
     m_specs->setMaxRows(0);
@@ -485,6 +488,7 @@ void frmMMakePlan::treeClick()
     }
     setMode(WindowMode::Viewing, notice);
     setEntryState(false);
+    tree().setEnabled(treeOn);
     if (notice)
         applyTypeRule();
 }

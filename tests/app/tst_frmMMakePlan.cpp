@@ -195,6 +195,27 @@ TEST_F(NoticeWindow, ARoutingThatCannotBeReadEndsTheSaveWithNothingWritten)
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
 }
 
+// The navigator opening the window again while a notice is added or modified drops the entries
+// and shows the list's newest notice, but the tree stays off until Cancel or a save.
+TEST_F(NoticeWindow, ADisplayWhileEditingLeavesTheTreeOffUntilCancel)
+{
+    const qint64 number = storeNoticeOfThirty();
+    open();
+    for (const Command entered : {Command::Add, Command::Update}) {
+        SCOPED_TRACE(int(entered));
+        click(entered);
+        ASSERT_FALSE(window->tree().isEnabledTo(window));
+        window->listNotices(true);
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtWoNo")), QString::number(number));
+        EXPECT_FALSE(window->tree().isEnabledTo(window));
+        EXPECT_EQ(usable(), QStringLiteral("AMDQP"));
+        click(entered);
+        click(Command::Null);
+        EXPECT_TRUE(window->tree().isEnabledTo(window));
+    }
+}
+
 // A shown notice recomputes its needs from its quantity; Cancel then reads its batch once more,
 // which loads the lines as stored, while the refresh that ends a save only shows the notice.
 TEST_F(NoticeWindow, CancelReloadsTheLinesAsStoredAndASaveShowsThemRecomputed)
