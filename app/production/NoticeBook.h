@@ -46,8 +46,7 @@ QList<suite::clsMCircul> circulationOf(const QString &itemNo, double woNo, doubl
 // The window's check of the notice against its batch's order requirement row as it stands
 // under the save's lock, the notice's stored production quantity beside it (0 for a new
 // notice): false, after its message, ends the save with nothing written.
-using BatchCheck =
-    std::function<bool(const core::clsPOrder &batch, double storedQty)>;
+using BatchCheck = std::function<bool(const core::clsPOrder &batch, double storedQty)>;
 
 // What addNotice and updateNotice answer when the header itself was refused, after its
 // message: nothing is written, and the window shows the chosen notice again as stored.

@@ -176,7 +176,10 @@ TEST_F(NoticeWindow, ARoutingThatCannotBeReadEndsTheSaveWithNothingWritten)
     // The routing table is away while the save runs, and back for the next test.
     struct RoutingAway {
         RoutingAway() { execute(QStringLiteral("rename table t_MGoodsStep to t_MGoodsStep_away")); }
-        ~RoutingAway() { execute(QStringLiteral("rename table t_MGoodsStep_away to t_MGoodsStep")); }
+        ~RoutingAway()
+        {
+            execute(QStringLiteral("rename table t_MGoodsStep_away to t_MGoodsStep"));
+        }
     };
     open();
     addOn(QStringLiteral("501"));
@@ -213,6 +216,39 @@ TEST_F(NoticeWindow, ADisplayWhileEditingLeavesTheTreeOffUntilCancel)
         click(entered);
         click(Command::Null);
         EXPECT_TRUE(window->tree().isEnabledTo(window));
+    }
+}
+
+// A notice is shown by its own kind, whichever notice was shown before it: on a batch that is
+// not own production a general notice tells so and shows no lines, a rework notice shows them.
+TEST_F(NoticeWindow, ANoticeIsShownByItsOwnKindWhateverWasShownBefore)
+{
+    const qint64 general = firstOfToday();
+    const qint64 rework = general + 1;
+    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_CustNo, "
+                           "F_ItemNo, F_DepartmentID, F_ProdQty, F_PrdType) values "
+                           "(%1, curdate(), 502, 'C1', 'P1', 'D1', 5, 1), "
+                           "(%2, curdate(), 502, 'C1', 'P1', 'D1', 5, 2)")
+                .arg(general)
+                .arg(rework));
+    execute(QStringLiteral("insert into T_MMakePlani (F_WoNo, F_ItemNo, F_Dosage) values "
+                           "(%1, 'M1', 1), (%2, 'M1', 1)")
+                .arg(general)
+                .arg(rework));
+    open();
+    const struct {
+        qint64 notice;
+        const char *tip;
+        int lines;
+    } shown[] = {{general, "不是自制加工单，请重输！", 0},
+                 {rework, "", 1},
+                 {general, "不是自制加工单，请重输！", 0}};
+    for (const auto &c : shown) {
+        SCOPED_TRACE(c.notice);
+        ASSERT_TRUE(window->openDocument(QString::number(c.notice)));
+        EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblProdNoTip"))->text(),
+                  QString::fromUtf8(c.tip));
+        EXPECT_EQ(window->grid().maxRows(), c.lines);
     }
 }
 
@@ -254,8 +290,7 @@ TEST_F(NoticeWindow, AModifyOfANoticeDeletedMeanwhileIsToldGoneAndWritesNothing)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("该制造通知单已经被删除！")});
     EXPECT_EQ(messages.messages().value(0).icon, qe::ui::Icon::Critical);
     EXPECT_EQ(messages.messages().value(0).title, QStringLiteral("生管/制造-制造通知单"));
-    EXPECT_EQ(noticeRows(),
-              QStringLiteral("0"));
+    EXPECT_EQ(noticeRows(), QStringLiteral("0"));
     EXPECT_EQ(batchRow(501), batchAfterDelete);
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
 }
@@ -270,13 +305,12 @@ TEST_F(NoticeWindow, AModifyOfANoticeDeletedWhileTheSaveWaitsForItIsToldGone)
     window->setFieldText(QStringLiteral("TxtProdQty"), QStringLiteral("20"));
     const QString batchBefore = batchRow(501);
     messages.clear();
-    qe::test::whileAnotherCommits({QStringLiteral("delete from T_MMakePlani"),
-                                   QStringLiteral("delete from T_MMakePlanh")},
-                                  [&] { click(Command::Save); });
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("delete from T_MMakePlani"), QStringLiteral("delete from T_MMakePlanh")},
+        [&] { click(Command::Save); });
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("该制造通知单已经被删除！")});
     EXPECT_EQ(messages.messages().value(0).icon, qe::ui::Icon::Critical);
-    EXPECT_EQ(noticeRows(),
-              QStringLiteral("0"));
+    EXPECT_EQ(noticeRows(), QStringLiteral("0"));
     EXPECT_EQ(batchRow(501), batchBefore);
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
 }
@@ -606,9 +640,8 @@ TEST_F(NoticeWindow, AShownNoticeOpensTheBoxesOfItsKind)
     click(Command::Add);
     type(2).click();
     click(Command::Null);
-    const std::tuple<qint64, bool, bool> cases[] = {{number, false, true},
-                                                    {number + 1, true, false},
-                                                    {number, false, true}};
+    const std::tuple<qint64, bool, bool> cases[] = {
+        {number, false, true}, {number + 1, true, false}, {number, false, true}};
     for (const auto &[shown, batchLocked, partnerLocked] : cases) {
         clickNode(QString::number(shown));
         EXPECT_EQ(locked("TxtProdNo"), batchLocked) << shown;
@@ -696,7 +729,8 @@ TEST_F(NoticeWindow, ADeleteIsStoppedByProductionBegunOnTheBatchSinceTheNoticeWa
         const char *begun;
         const char *told;
     } cases[] = {
-        {"update T_POrder set F_InQty = 5 where F_ProdNo = 501", "已经做生产入库，禁止修改或删除！"},
+        {"update T_POrder set F_InQty = 5 where F_ProdNo = 501",
+         "已经做生产入库，禁止修改或删除！"},
         {"insert into T_WTakeh (F_TakeNo, F_ProdNo) values (1, 501)",
          "已做领料单，禁止修改或删除！"},
     };
