@@ -114,9 +114,10 @@ frame::DocumentDeclaration purchaseOrderWindow()
         .toolbarName = u"tlbCPur"_s,
         // The supplier first: a display then shows the order's own values over its defaults.
         .fields = {field(ProviderField, u"厂商代号"_s, 1, 0),
-                   // The number stays the window's: a number typed while modifying would
-                   // save the order over another stored order.
-                   field(PurNoField, u"采购单号"_s, 0, 0).fixed(),
+                   // A new order's number may be typed over the one proposed (the save
+                   // takes today's next one where it is not); a stored order keeps its own
+                   // (UpdateClick), or its save would write over another stored order.
+                   field(PurNoField, u"采购单号"_s, 0, 0),
                    field(u"txtPurDate"_s, u"采购日期"_s, 0, 1),
                    field(ProviderName, u"厂商名称"_s, 1, 1),
                    field(u"txtcorderno"_s, u"厂商单号"_s, 2, 0),
@@ -455,7 +456,9 @@ void frmCPur::fillLists()
     const auto fill = [this](const std::function<void()> &filler) {
         trapped(filler, shell::ErrorBox{});
     };
-    fill([this] {
+    // The delivery modes tell their errors in the window's own box, the other lists in the
+    // plain one.
+    trapped([this] {
         QList<core::clsSSendMode> modes;
         sysrules::clsBusSSendMode().QueryALL(modes);
         for (const core::clsSSendMode &m : std::as_const(modes))
@@ -550,10 +553,13 @@ void frmCPur::treeClick()
         core::clsCPurh order;
         order.PurNo = frame::numericValue(node->text(0));
         if (purchrules::clsBusCPurh().QueryByID(order) == 1) {
-            ShowPurHeader(order);
+            // The header and the lines tell their own errors, plainly under the caption, and
+            // keep what they had shown; the tree click goes on.
+            const shell::ErrorBox shownBox{qe::ui::Icon::Information, Caption};
+            trapped([&] { ShowPurHeader(order); }, shownBox);
             QList<core::clsCPuri> stored;
             if (purchrules::clsBusCPuri().QueryByPurNo(stored, order) == 1)
-                ShowPurLines(stored);
+                trapped([&] { ShowPurLines(stored); }, shownBox);
         }
     }
     setMode(WindowMode::Viewing, orderNode);
@@ -1195,7 +1201,8 @@ void frmCPur::UpdateClick()
         return;
     setMode(WindowMode::Modifying);
     UnlockPurEntry(true);
-    qobject_cast<QLineEdit *>(field(ProviderField))->setReadOnly(true);
+    for (const QString &name : {ProviderField, PurNoField})
+        qobject_cast<QLineEdit *>(field(name))->setReadOnly(true);
     m_calendar->setEnabled(false);
     for (int row = 1; row <= grid().maxRows(); ++row)
         grid().setCellLocked(row, Item, grid().text(row, Source) != ManualSource);
@@ -1213,7 +1220,8 @@ void frmCPur::NullClick()
 bool frmCPur::ReadPurHeader(core::clsCPurh &h)
 {
     const bool adding = windowMode() == WindowMode::Adding;
-    h.PurNo = frame::numericValue(fieldText(PurNoField).trimmed());
+    // A typed number that is no number stops the save with the type mismatch.
+    h.PurNo = frame::strictValue(fieldText(PurNoField).trimmed());
     if (adding) {
         double highest = 0;
         if (purchrules::clsBusCPurh().QueryMaxPurNo(shell::GetServerDate(), highest) == 1 &&
