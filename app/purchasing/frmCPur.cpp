@@ -114,10 +114,9 @@ frame::DocumentDeclaration purchaseOrderWindow()
         .toolbarName = u"tlbCPur"_s,
         // The supplier first: a display then shows the order's own values over its defaults.
         .fields = {field(ProviderField, u"厂商代号"_s, 1, 0),
-                   // A new order's number may be typed over the one proposed (the save
-                   // takes today's next one where it is not); a stored order keeps its own
-                   // (UpdateClick), or its save would write over another stored order.
-                   field(PurNoField, u"采购单号"_s, 0, 0),
+                   // The number stays the window's: a number typed while modifying would
+                   // save the order over another stored order.
+                   field(PurNoField, u"采购单号"_s, 0, 0).fixed(),
                    field(u"txtPurDate"_s, u"采购日期"_s, 0, 1),
                    field(ProviderName, u"厂商名称"_s, 1, 1),
                    field(u"txtcorderno"_s, u"厂商单号"_s, 2, 0),
@@ -1198,8 +1197,7 @@ void frmCPur::UpdateClick()
         return;
     setMode(WindowMode::Modifying);
     UnlockPurEntry(true);
-    for (const QString &name : {ProviderField, PurNoField})
-        qobject_cast<QLineEdit *>(field(name))->setReadOnly(true);
+    qobject_cast<QLineEdit *>(field(ProviderField))->setReadOnly(true);
     m_calendar->setEnabled(false);
     for (int row = 1; row <= grid().maxRows(); ++row)
         grid().setCellLocked(row, Item, grid().text(row, Source) != ManualSource);
@@ -1217,8 +1215,7 @@ void frmCPur::NullClick()
 bool frmCPur::ReadPurHeader(core::clsCPurh &h)
 {
     const bool adding = windowMode() == WindowMode::Adding;
-    // A typed number that is no number stops the save with the type mismatch.
-    h.PurNo = frame::strictValue(fieldText(PurNoField).trimmed());
+    h.PurNo = frame::numericValue(fieldText(PurNoField).trimmed());
     if (adding) {
         double highest = 0;
         if (purchrules::clsBusCPurh().QueryMaxPurNo(shell::GetServerDate(), highest) == 1 &&

@@ -1035,28 +1035,6 @@ TEST_F(PurchaseOrderWindow, AddProposesTheDaysNextNumber)
     EXPECT_TRUE(window->findChild<QAbstractButton *>(QStringLiteral("optVerMode1"))->isChecked());
 }
 
-// A new order's number may be typed over the one proposed and is stored as typed while no
-// order of the day is stored; a stored order's number stays as it is while it is modified.
-TEST_F(PurchaseOrderWindow, ANewOrdersNumberIsTypedAStoredOnesStays)
-{
-    const qint64 typed = firstOfToday() + 7;
-    open();
-    typeOrder();
-    ASSERT_FALSE(box("txtPurNo").isReadOnly());
-    box("txtPurNo").setText(QString::number(typed));
-    messages.clear();
-    click(Command::Save);
-    EXPECT_EQ(said(), QString());
-    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_PurNo) from T_CPurh")),
-              QString::number(typed));
-    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_PurNo) from T_CPuri")),
-              QString::number(typed));
-    EXPECT_TRUE(box("txtPurNo").isReadOnly()) << "a shown order";
-    click(Command::Update);
-    ASSERT_EQ(window->windowMode(), WindowMode::Modifying);
-    EXPECT_TRUE(box("txtPurNo").isReadOnly());
-}
-
 // The order date is typed like the other header boxes while adding and modifying: a date is
 // stored as typed, and a text that is no date stops the save with the type-mismatch error under
 // the window's caption, writing nothing and keeping the window in its mode.
