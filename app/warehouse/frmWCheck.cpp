@@ -272,9 +272,7 @@ void frmWCheck::selectFirstNote(NoNote noNote)
     tree().selectNode(tree().node(1));
     if (noNote == NoNote::Clears) {
         m_chosenNumber.clear();
-        shell::ClearForm(*this);
-        setCheckMode(0);
-        grid().setMaxRows(0);
+        setFieldText(NumberField, {});
     }
     setMode(WindowMode::Viewing, false);
     m_modes->setEnabled(false);

@@ -465,6 +465,13 @@ TEST_F(CheckWindow, AWholeDeleteIsReportedOnlyWhenItStandsAndEndsOnTheTree)
         << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(stored(), "");
     EXPECT_TRUE(window->tree().hasFocus());
+    // With no note left, the number and the date go; the maker and the check mode stay on show.
+    QStringList header;
+    for (const char *name : {"lblChkNo", "lblChkDate", "lblTabler"})
+        header << window->fieldText(QString::fromLatin1(name));
+    EXPECT_EQ(header.join(u'|').toStdString(), "||zhang");
+    EXPECT_TRUE(window->findChild<QRadioButton *>(QStringLiteral("optChkMode1_4"))->isChecked());
+    EXPECT_EQ(window->grid().maxRows(), 0);
 }
 
 // A stored note without count date, make time or mode shows them empty and leaves the options
