@@ -34,6 +34,8 @@
 #include <QLineEdit>
 #include <QTreeWidgetItem>
 
+#include <QTreeWidgetItemIterator>
+
 #include <gtest/gtest.h>
 
 using qe::test::execute;
@@ -70,6 +72,27 @@ protected:
                 "values (%1, now(), %2, '%3')"_s.arg(number).arg(kind).arg(
                     QString::fromLatin1(deliverer)));
         return QString::number(number);
+    }
+    // Saves as the clerk does and, as the clerk does to see a new note, clicks the node the save
+    // added: the save itself shows the node chosen before Add again.
+    void saveAndOpenNew()
+    {
+        const QStringList before = noteNodes();
+        click(Command::Save);
+        for (const QString &number : noteNodes())
+            if (!before.contains(number)) {
+                window->openDocument(number);
+                return;
+            }
+    }
+    // The note numbers the tree lists, under their months.
+    QStringList noteNodes() const
+    {
+        QStringList numbers;
+        for (QTreeWidgetItemIterator it(&window->tree()); *it; ++it)
+            if ((*it)->parent() && (*it)->parent()->parent())
+                numbers << (*it)->text(0);
+        return numbers;
     }
     void SetUp() override
     {
@@ -165,7 +188,7 @@ TEST_F(StockInWindow, PurchaseNoteSavesWithEveryPostingAndDeletesWhole)
     EXPECT_EQ(window->grid().text(1, inCol::Place), u"一号仓"_s);
     window->setFieldText(u"txtgreight"_s, u"5"_s);
     combo(u"cboCurrency"_s).setCurrentIndex(combo(u"cboCurrency"_s).findText(u"RMB"_s));
-    click(Command::Save);
+    saveAndOpenNew();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(postings(), u"1|10@P1 acc1 cost8|10|10/1|1|1|1"_s);
     EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(firstOfToday()));
@@ -179,13 +202,39 @@ TEST_F(StockInWindow, PurchaseNoteSavesWithEveryPostingAndDeletesWhole)
     EXPECT_EQ(postings(), u"0|0|0/2|2|0|0"_s);
 }
 
+// A new note's save puts its node under its month and brings it into view; the node chosen
+// before Add stays chosen, and its note is the one shown after the save.
+TEST_F(StockInWindow, ASavedNoteIsBroughtIntoViewAndTheChosenNoteShown)
+{
+    const QString older = storedNote(3, "S1", firstOfToday() + 5);
+    open();
+    ASSERT_EQ(window->tree().currentItem()->text(0), older);
+    QTreeWidgetItem *month = window->tree().currentItem()->parent();
+    addPurchaseLine();
+    window->tree().collapseItem(month);
+    const QStringList before = noteNodes();
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    const QStringList after = noteNodes();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    QTreeWidgetItem *node = nullptr;
+    for (const QString &number : after)
+        if (!before.contains(number))
+            node = window->tree().findText(number);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->parent(), month);
+    EXPECT_TRUE(month->isExpanded());
+    EXPECT_EQ(window->tree().currentItem()->text(0), older);
+    EXPECT_EQ(window->shownDocumentNumber(), older);
+}
+
 // An error of the delete's own work, which no data operation told, shows its text under the
 // window's caption with the critical icon, and the note stays.
 TEST_F(StockInWindow, ADeleteErrorShowsUnderTheCaptionWithTheCriticalIcon)
 {
     open();
     addPurchaseLine();
-    click(Command::Save);
+    saveAndOpenNew();
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     messages.clear();
     messages.answerNext(qe::ui::Answer::Yes);
@@ -212,7 +261,7 @@ TEST_F(StockInWindow, APlaceCostedInAnotherCurrencyRefusesTheWholeNote)
             "F_CurrencyID) values ('A1', 'P1', 0, 3, 'USD')"_s);
     open();
     addPurchaseLine();
-    click(Command::Save);
+    saveAndOpenNew();
     EXPECT_EQ(messages.texts(), QStringList{u"币别不一致错误，成本更新失败"_s});
     EXPECT_EQ(postings(), u"0|0|0/2|2|0|0"_s);
     EXPECT_EQ(scalarText(u"select concat(F_StockQty + 0, '/', F_StockPrice + 0, F_CurrencyID) "
@@ -229,7 +278,7 @@ TEST_F(StockInWindow, WithoutABaseCurrencyTheNoteIsStoredUncosted)
     execute(u"update T_SCurrency set F_CurrencyWhetherNational = 0"_s);
     open();
     addPurchaseLine();
-    click(Command::Save);
+    saveAndOpenNew();
     EXPECT_EQ(messages.texts(), QStringList{u"没有设置本位币，成本维护失败，请检查"_s});
     EXPECT_EQ(postings(), u"1|10@P1 acc1 cost-|10|10/1|1|1|0"_s);
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
@@ -246,7 +295,7 @@ TEST_F(StockInWindow, DocumentAndPostingDatesAreStoredOnlyWhenTheyAreDates)
         addPurchaseLine(u"1"_s);
         window->setFieldText(u"txtDueDate"_s, QString::fromUtf8(c.due));
         window->setFieldText(u"txtTaxDate"_s, QString::fromUtf8(c.tax));
-        click(Command::Save);
+        saveAndOpenNew();
         EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
         EXPECT_EQ(scalarText(u"select concat(date(F_DueDate), '|', date(F_TaxDate)) "
                              "from T_WInStockh order by F_ItemINo desc limit 1"_s),
@@ -275,7 +324,7 @@ TEST_F(StockInWindow, ALineTheTableRefusesIsToldAndNothingIsStored)
         open();
         addPurchaseLine();
         messages.clear();
-        click(Command::Save);
+        saveAndOpenNew();
         execute(u"drop trigger if exists refuse_lines"_s);
         EXPECT_EQ(messages.texts(), c.said);
         EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"0"_s);
@@ -290,13 +339,13 @@ TEST_F(StockInWindow, AModifiedFreightKeepsItsLineOnTheStatement)
     addPurchaseLine();
     window->setFieldText(u"txtgreight"_s, u"5"_s);
     combo(u"cboCurrency"_s).setCurrentIndex(combo(u"cboCurrency"_s).findText(u"RMB"_s));
-    click(Command::Save);
+    saveAndOpenNew();
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     execute(u"insert into T_FShouldPayv (F_AccNo, F_No, F_Name, F_Value, F_Sort) "
             "select F_AccNo, 2, 'B9', 1, 1 from T_FShouldPayh limit 1"_s);
     click(Command::Update);
     window->setFieldText(u"txtgreight"_s, u"-20"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(scalarText(u"select group_concat(F_No, '/', F_Value + 0, '/', F_Sort order by F_No) "
                          "from T_FShouldPayv"_s),
@@ -327,7 +376,7 @@ TEST_F(StockInWindow, PrintByNoteNumberShowsEachLineWithItsOrderedQuantity)
     execute(u"insert into T_SCompany (F_CompanyID, F_CompanyName) values ('1', '泉尼克')"_s);
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     stockapp::FrmQueryStock1 print;
     qe::test::openWithRunRight(print);
@@ -354,7 +403,7 @@ TEST_F(StockInWindow, PrintByNoteNumberStartsAtTheNumberTheNoteShowsInEveryMode)
                           {u"F_PrintRight"_s});
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     qe::test::expectPrintStartsAtShownNoteInEveryMode<stockapp::FrmQueryStock1>(
         *window, u"txtItemINo"_s, [this] { click(Command::Update); }, [this] {
@@ -434,7 +483,7 @@ TEST_F(StockInWindow, SerialsCapturedForAManagedItemAreStoredWithTheNote)
             "(73, 1, 'SN3', 'B9', '', 1)"_s);
     open();
     addPurchaseLine(u"2"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     EXPECT_EQ(messages.texts().value(0), u"有序列号批次物料,选择数量与需求不符，请核对"_s);
     messages.clear();
 
@@ -453,7 +502,7 @@ TEST_F(StockInWindow, SerialsCapturedForAManagedItemAreStoredWithTheNote)
     picker->close();
     messages.clear();
 
-    click(Command::Save);
+    saveAndOpenNew();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(scalarText(u"select group_concat(F_SysSerial, ':', F_BaseLinNum, ':', F_BaseEntry "
                          "order by F_SysSerial) from t_ibt1 where F_BaseNum = '%1'"_s
@@ -503,7 +552,7 @@ TEST_F(StockInWindow, InspectedLinesOfTheSupplierBecomeTheNotesLines)
     EXPECT_EQ(window->grid().maxRows(), 1);
     EXPECT_EQ(window->grid().text(1, inCol::Qty), u"6"_s);
     EXPECT_EQ(window->grid().text(1, inCol::Place), u"一号仓"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(scalarText(u"select F_ItemINo from T_QItemi where F_ChkItemINo = 31"_s),
               QString::number(firstOfToday()));
@@ -631,7 +680,7 @@ TEST_F(StockInWindow, TheFinderShowsTheNoteOfTheChosenLine)
 {
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     click(Command::Add);
     click(Command::Null);
@@ -657,7 +706,7 @@ TEST_F(StockInWindow, TheFinderBoundsByTheNumberATypedTextBeginsWith)
 {
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     const struct {
         QString box, text;
@@ -685,7 +734,7 @@ TEST_F(StockInWindow, TheFinderReadsTheDateBoxesAsTheWorkstationWritesDates)
 {
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     const QDate today = qe::test::scalar(u"select curdate()"_s).toDate();
     qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
@@ -785,7 +834,7 @@ TEST_F(StockInWindow, PrintsByKindAndByInspectionSumTheirGroups)
     execute(u"insert into T_SCompany (F_CompanyID, F_CompanyName) values ('1', '泉尼克')"_s);
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     // Each row as "group ordered stocked-in A B".
     const auto printed = [](const stockapp::StockInPrintWindow &print, const QString &group) {
@@ -833,7 +882,7 @@ TEST_F(StockInWindow, LinesAlikeInEveryPrintedColumnPrintOnce)
     execute(u"insert into T_SCompany (F_CompanyID, F_CompanyName) values ('1', '泉尼克')"_s);
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     execute(u"create temporary table second_line as select * from T_WInStocki"_s);
     execute(u"update second_line set F_No = '2', F_ChkItemINo = 5"_s);
@@ -1000,7 +1049,7 @@ TEST_F(StockInWindow, SaveThatFailsLateLeavesNothing)
     combo(u"cboCurrency"_s).setCurrentIndex(combo(u"cboCurrency"_s).findText(u"RMB"_s));
     {
         TakenAway freight(u"T_FShouldPayv"_s);
-        click(Command::Save);
+        saveAndOpenNew();
     }
     EXPECT_EQ(messages.texts().size(), 1);
     EXPECT_EQ(postings(), u"0|0|0/2|2|0|0"_s);
@@ -1054,7 +1103,7 @@ TEST_F(StockInWindow, SaveRefusesWhatItsChecksFind)
         addPurchaseLine();
         messages.clear();
         c.change(*window);
-        click(Command::Save);
+        saveAndOpenNew();
         EXPECT_EQ(messages.texts().value(messages.texts().size() - 1), QString::fromUtf8(c.message))
             << messages.texts().join(u'|').toStdString();
         EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"0"_s);
@@ -1074,7 +1123,7 @@ TEST_F(StockInWindow, APurchaseNoteValidatesAnUnknownPlaceOnlyAtTheSave)
     qe::test::typeIntoCell(window->grid(), 1, inCol::Place, u"二号仓"_s);
     ASSERT_EQ(window->grid().text(1, inCol::Place), u"二号仓"_s);
     EXPECT_EQ(messages.texts(), QStringList{});
-    click(Command::Save);
+    saveAndOpenNew();
     EXPECT_EQ(messages.texts().value(0), u"无效的储位！"_s);
 }
 
@@ -1115,7 +1164,7 @@ TEST_F(StockInWindow, APlaceAndAPurchasedItemMayBeTypedAndAreChecked)
         qe::test::typeIntoCell(window->grid(), 1, c.col, QString::fromUtf8(c.typed));
         EXPECT_EQ(window->grid().text(1, c.col), QString::fromUtf8(c.shown));
         if (messages.texts().isEmpty())
-            click(Command::Save);
+            saveAndOpenNew();
         EXPECT_EQ(messages.texts(),
                   *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
         EXPECT_EQ(scalarText(u"select coalesce(group_concat(F_PlaceID), '') from T_WInStocki"_s),
@@ -1234,14 +1283,14 @@ TEST_F(StockInWindow, AModifiedNoteDeletedMeanwhileIsToldAndNotWrittenBack)
 {
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     click(Command::Update);
     qe::test::typeIntoCell(window->grid(), 1, inCol::Qty, u"3"_s);
     execute(u"delete from T_WInStocki"_s);
     execute(u"delete from T_WInStockh"_s);
     messages.clear();
-    click(Command::Save);
+    saveAndOpenNew();
     EXPECT_EQ(messages.texts(), QStringList{u"本单已被其他用户删除，本次操作没有完成！"_s});
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
     EXPECT_EQ(scalarText(u"select concat((select count(*) from T_WInStockh), '|', "
@@ -1255,13 +1304,13 @@ TEST_F(StockInWindow, TheSaveUnlocksTheCellsModifyLocked)
 {
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     click(Command::Update);
     const qe::widgets::Grid &g = window->grid();
     EXPECT_TRUE(g.isCellLocked(1, inCol::Source));
     qe::test::typeIntoCell(window->grid(), 1, inCol::Qty, u"-1"_s);
     messages.clear();
-    click(Command::Save);
+    saveAndOpenNew();
     EXPECT_EQ(messages.texts().value(0), u"入库数量必须大于等于0！"_s);
     for (int col : {int(inCol::Source), int(inCol::Batch), int(inCol::Item), int(inCol::Place)})
         EXPECT_FALSE(g.isCellLocked(1, col)) << col;
@@ -1400,7 +1449,7 @@ TEST_F(StockInWindow, TheProposedQuantityIsTheWholeFigure)
     open();
     addPurchaseLine();
     EXPECT_EQ(window->grid().text(1, inCol::Qty), u"1234567.25"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(scalarText(u"select F_InQty + 0 from T_WInStocki"_s), u"1234567.25"_s);
 }
@@ -1427,7 +1476,7 @@ TEST_F(StockInWindow, ALineThatCannotBeTakenBackIsToldAndTheNoteStays)
         messages.clear();
         open();
         addPurchaseLine();
-        click(Command::Save);
+        saveAndOpenNew();
         ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
         execute(QString::fromUtf8(c.fault));
         const QString before = postings();
@@ -1509,7 +1558,7 @@ TEST_P(ReceivedMeanwhile, TheSaveHoldsItsLineAgainstTheOtherNote)
          u"insert into T_WInStocki (F_ItemINo, F_No, F_PurNo, F_ItemNo, F_InQty, F_PlaceID) "
          "values (20200101001, 1, 900, 'A1', %1, 'P1')"_s.arg(other),
          u"update T_CPuri set F_SendQty = %1 where F_PurNo = 900"_s.arg(other)},
-        [&] { click(Command::Save); });
+        [&] { saveAndOpenNew(); });
     EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), c.saved ? u"1"_s : u"0"_s);
     EXPECT_EQ(scalarText(u"select sum(F_InQty) from T_WInStocki"_s),
               QString::number(c.otherReceived + (c.saved ? 6 : 0)));
@@ -1536,7 +1585,7 @@ TEST_F(StockInWindow, ADeleteTakesBackTheLinesAsAChangeMeanwhileLeftThem)
 {
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     const QString number = window->fieldText(u"txtItemINo"_s);
     ASSERT_EQ(postings().left(2), u"1|"_s);
     messages.clear();
@@ -1561,7 +1610,7 @@ TEST_F(StockInWindow, ANumberTakenDuringTheSaveIsTakenAgainAndTheNoteStored)
     const qint64 first = firstOfToday();
     qe::test::whileAnotherCommits({u"insert into T_WInStockh (F_ItemINo, F_ItemIDate, F_InIType) "
                                    "values (%1, curdate(), 3)"_s.arg(first)},
-                                  [&] { click(Command::Save); });
+                                  [&] { saveAndOpenNew(); });
     EXPECT_EQ(messages.texts(), QStringList{u"该入库单号已被占用，系统将自动修改，请留意"_s});
     EXPECT_EQ(scalarText(u"select group_concat(F_ItemINo order by F_ItemINo) from T_WInStockh"_s),
               u"%1,%2"_s.arg(first).arg(first + 1));
@@ -1587,7 +1636,7 @@ TEST_F(StockInWindow, ANoteOfYesterdaysNumberStoredMeanwhileTakesTodaysFirst)
     execute(u"insert into T_WInStockh (F_ItemINo, F_ItemIDate, F_InIType) "
             "values (20190305001, '2019-03-05', 3)"_s);
     messages.clear();
-    click(Command::Save);
+    saveAndOpenNew();
     const qint64 first = firstOfToday();
     EXPECT_EQ(messages.texts(), QStringList{u"该入库单号已被占用，系统将自动修改，请留意"_s});
     EXPECT_EQ(scalarText(u"select group_concat(F_ItemINo order by F_ItemINo) from T_WInStockh"_s),
@@ -1615,7 +1664,7 @@ TEST_F(StockInWindow, TheTreeListsEachStoredNoteOnce)
     execute(u"delete from T_WInStockh"_s);
     addPurchaseLine(u"4"_s);
     window->setFieldText(u"txtItemINo"_s, QString::number(first));
-    click(Command::Save);
+    saveAndOpenNew();
     EXPECT_EQ(scalarText(u"select F_ItemINo from T_WInStockh"_s), QString::number(first));
     EXPECT_EQ(listed(), 1);
     messages.answerNext(qe::ui::Answer::Yes);
@@ -1666,7 +1715,7 @@ TEST_P(ReturnedMeanwhile, TheChangeIsRefusedAndTheNoteKept)
     const Command change = GetParam();
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     const QString before = postings();
     ASSERT_EQ(before.left(2), u"1|"_s);
     if (change == Command::Save) {
@@ -1696,7 +1745,7 @@ TEST_F(StockInWindow, ADeleteIsRefusedByAReturnOnTheOrderTheStoredLinesNameMeanw
 {
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     const QString number = window->fieldText(u"txtItemINo"_s);
     messages.clear();
     messages.answerNext(qe::ui::Answer::Yes);
@@ -1779,7 +1828,7 @@ TEST_F(StockInWindow, AFoundNoteWaitsForAModifyAfterAnAdd)
         open();
         if (c.before == Before::AddSaved) {
             addPurchaseLine();
-            click(Command::Save);
+            saveAndOpenNew();
         } else {
             click(Command::Add);
             click(Command::Null);
