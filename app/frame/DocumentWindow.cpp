@@ -553,9 +553,12 @@ QWidget *DocumentWindow::buildLines()
             buttons->addWidget(button);
         m_lineButtons.insert(b.name, button);
     }
+    const bool belowTabs =
+        buttons && m_document.lineButtonsBelowTabs && !m_document.linesPage.isEmpty();
     if (buttons) {
         buttons->addStretch(1);
-        lines->addLayout(buttons);
+        if (!belowTabs)
+            lines->addLayout(buttons);
     }
     m_lineButtonRow = buttons;
     if (m_document.linesPage.isEmpty()) {
@@ -565,7 +568,14 @@ QWidget *DocumentWindow::buildLines()
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     m_tabs->addTab(page, m_document.linesPage);
-    return m_tabs;
+    if (!belowTabs)
+        return m_tabs;
+    auto *block = new QWidget;
+    auto *underTabs = new QVBoxLayout(block);
+    underTabs->setContentsMargins(0, 0, 0, 0);
+    underTabs->addWidget(m_tabs, 1);
+    underTabs->addLayout(buttons);
+    return block;
 }
 
 void DocumentWindow::placeField(const HeaderField &f, QWidget *box, QWidget *label,

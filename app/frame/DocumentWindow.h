@@ -289,6 +289,9 @@ struct DocumentDeclaration {
     QString monthText;
     // The tab of the line grid; empty: no tab strip, the grid stands right under the header.
     QString linesPage = QStringLiteral("物料明细");
+    // The line buttons stand at the frame's foot below the tab strip, in sight on every page;
+    // false: at the foot of the lines' page.
+    bool lineButtonsBelowTabs = false;
     QString treeName;
     // The tree's width as designed, in twips: it keeps that width; 0: at least 220 pixels.
     int treeWidth = 0;
