@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -110,6 +111,28 @@ void refuseAsOther(const SignOffWording &words, const QString &text)
     else
         tell(text);
 }
+
+// Calls back at every resize of the widget it watches, once the widget has its new size; it
+// is the watched widget's child of that name.
+class OnResize : public QObject {
+public:
+    static constexpr auto Name = "followsResize";
+    OnResize(QWidget &watched, std::function<void()> resized)
+        : QObject(&watched), m_resized(std::move(resized))
+    {
+        setObjectName(QString::fromLatin1(Name));
+        watched.installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_resized();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_resized;
+};
 
 } // namespace
 
@@ -246,6 +269,7 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
       m_commands(new CommandTable(*m_bar, m_document.commands, [this] { rightsStep(); }))
 {
     buildForm();
+    placeButtonsUnderTabs();
     m_lines->setRowOrder(m_document.rowCheckOrder);
     m_header =
         new FieldBindings(*this, headerBindings(m_document.fields), [this] { return m_mode; });
@@ -1510,6 +1534,94 @@ void DocumentWindow::lastCellEnter(int key)
     enterAtLastCell();
     if (m_lines->checkRow(m_grid->activeRow(), Check::OnEnterAtEnd))
         appendLine();
+}
+
+void DocumentWindow::placeButtonsUnderTabs()
+{
+    if (!m_document.margins.fixed || !m_document.margins.buttonsUnderTabs || !m_tabs ||
+        !m_lineButtonRow)
+        return;
+    auto *page = qobject_cast<QBoxLayout *>(m_grid->parentWidget()->layout());
+    page->removeItem(m_lineButtonRow);
+    m_lineButtonRow->setParent(nullptr);
+    m_right->insertLayout(m_right->indexOf(m_linesBlock) + 1, m_lineButtonRow);
+}
+
+void DocumentWindow::resizeEvent(QResizeEvent *event)
+{
+    FunctionWindow::resizeEvent(event);
+    if (m_document.margins.fixed)
+        keepMargins();
+}
+
+void DocumentWindow::keepMargins()
+{
+    const DocumentMargins &m = m_document.margins;
+    const auto px = [](int twips) { return twips / shell::TwipsPerPixel; };
+    auto *whole = qobject_cast<QBoxLayout *>(layout());
+    QLayout *left = whole->itemAt(0)->layout();
+    // The rules go by the outer size, the controls stand in the window's own area.
+    const QSize outer = outerSize();
+    // The frame stands under the toolbar, from the toolbar's left: its top is the top of what
+    // follows the toolbar (the header).
+    const int frameLeft = m_bar->x();
+    const int frameTop = m_right->itemAt(1)->geometry().top();
+    QMargins wholeMargins = whole->contentsMargins();
+    // The frame never reaches past the window's own right edge (the borders of a child window
+    // are wider than the margin).
+    if (const int frameWidth = std::min(outer.width() - frameLeft - px(m.frameRight),
+                                        width() - frameLeft);
+        frameWidth >= 0) {
+        wholeMargins.setRight(width() - frameLeft - frameWidth);
+        if (const int tabsWidth = frameWidth - px(m.tabsNarrower); tabsWidth >= 0)
+            m_linesBlock->setMaximumWidth(tabsWidth);
+    }
+    whole->setContentsMargins(wholeMargins);
+    const int treeHeight = outer.height() - m_tree->y() - px(m.treeBottom);
+    if (treeHeight < 0)
+        return;
+    QMargins treeMargins = left->contentsMargins();
+    treeMargins.setBottom(std::max(0, height() - m_tree->y() - treeHeight));
+    left->setContentsMargins(treeMargins);
+    // The frame's bottom, and the bottom of what ends it: the tab strip, or the rows under it.
+    const int frameBottom = frameTop + treeHeight + px(m.frameBelowTree);
+    const bool rowsUnder = m_right->indexOf(m_linesBlock) < m_right->count() - 1;
+    QMargins frameMargins = m_right->contentsMargins();
+    frameMargins.setBottom(
+        std::max(0, height() - frameBottom + px(rowsUnder ? m.rowsBottom : m.tabsBottom)));
+    m_right->setContentsMargins(frameMargins);
+    // A page's margins go by the strip's border around it, which only the page's own resize
+    // tells for certain.
+    if (m_tabs)
+        for (int i = 0; i < m_tabs->count(); ++i)
+            if (QWidget *page = m_tabs->widget(i);
+                !page->findChild<QObject *>(QString::fromLatin1(OnResize::Name),
+                                           Qt::FindDirectChildrenOnly)) {
+                new OnResize(*page, [this, page] { keepPageMargins(*page); });
+                keepPageMargins(*page);
+            }
+}
+
+void DocumentWindow::keepPageMargins(QWidget &page)
+{
+    auto *column = qobject_cast<QBoxLayout *>(page.layout());
+    if (!column || column->count() < 1 || !qobject_cast<Grid *>(column->itemAt(0)->widget()))
+        return;
+    const DocumentMargins &m = m_document.margins;
+    const auto px = [](int twips) { return twips / shell::TwipsPerPixel; };
+    // The strip's border around the page, which the figures count in.
+    const QPoint corner = page.mapTo(m_tabs, QPoint());
+    const int rightBorder = m_tabs->width() - corner.x() - page.width();
+    const int bottomBorder = m_tabs->height() - corner.y() - page.height();
+    const bool buttonsHere = column->count() > 1 && !m_placedLineRow;
+    QMargins margins = column->contentsMargins();
+    margins.setLeft(0);
+    margins.setRight(std::max(0, px(m.gridNarrower) - corner.x() - rightBorder));
+    margins.setBottom(std::max(
+        0, px(buttonsHere ? m.buttonsBottom : m.gridAboveButtons) - bottomBorder));
+    column->setContentsMargins(margins);
+    if (buttonsHere)
+        column->setSpacing(px(m.gridAboveButtons));
 }
 
 } // namespace frame
