@@ -96,6 +96,9 @@ frame::DocumentDeclaration scrapWindow()
         .printRight = u"Wrp015"_s,
         .shownLineKey = u"ItemNo"_s,
         .shownLineLookUp = engapp::itemLookUp(),
+        // The grid as wide as the tab strip, the frame 50 twips below the tree, the strip 50
+        // twips above the frame's bottom.
+        .margins = {.gridNarrower = 0, .frameBelowTree = 50, .tabsBottom = 50},
     };
 }
 
