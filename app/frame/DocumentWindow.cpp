@@ -112,6 +112,12 @@ void refuseAsOther(const SignOffWording &words, const QString &text)
         tell(text);
 }
 
+// A length of the design, in twips, on the screen.
+int pixels(int twips)
+{
+    return twips / shell::TwipsPerPixel;
+}
+
 // Calls back at every resize of the widget it watches, once the widget has its new size; it
 // is the watched widget's child of that name.
 class OnResize : public QObject {
@@ -1557,7 +1563,6 @@ void DocumentWindow::resizeEvent(QResizeEvent *event)
 void DocumentWindow::keepMargins()
 {
     const DocumentMargins &m = m_document.margins;
-    const auto px = [](int twips) { return twips / shell::TwipsPerPixel; };
     auto *whole = qobject_cast<QBoxLayout *>(layout());
     QLayout *left = whole->itemAt(0)->layout();
     // The rules go by the outer size, the controls stand in the window's own area.
@@ -1569,26 +1574,26 @@ void DocumentWindow::keepMargins()
     QMargins wholeMargins = whole->contentsMargins();
     // The frame never reaches past the window's own right edge (the borders of a child window
     // are wider than the margin).
-    if (const int frameWidth = std::min(outer.width() - frameLeft - px(m.frameRight),
+    if (const int frameWidth = std::min(outer.width() - frameLeft - pixels(m.frameRight),
                                         width() - frameLeft);
         frameWidth >= 0) {
         wholeMargins.setRight(width() - frameLeft - frameWidth);
-        if (const int tabsWidth = frameWidth - px(m.tabsNarrower); tabsWidth >= 0)
+        if (const int tabsWidth = frameWidth - pixels(m.tabsNarrower); tabsWidth >= 0)
             m_linesBlock->setMaximumWidth(tabsWidth);
     }
     whole->setContentsMargins(wholeMargins);
-    const int treeHeight = outer.height() - m_tree->y() - px(m.treeBottom);
+    const int treeHeight = outer.height() - m_tree->y() - pixels(m.treeBottom);
     if (treeHeight < 0)
         return;
     QMargins treeMargins = left->contentsMargins();
     treeMargins.setBottom(std::max(0, height() - m_tree->y() - treeHeight));
     left->setContentsMargins(treeMargins);
     // The frame's bottom, and the bottom of what ends it: the tab strip, or the rows under it.
-    const int frameBottom = frameTop + treeHeight + px(m.frameBelowTree);
+    const int frameBottom = frameTop + treeHeight + pixels(m.frameBelowTree);
     const bool rowsUnder = m_right->indexOf(m_linesBlock) < m_right->count() - 1;
     QMargins frameMargins = m_right->contentsMargins();
     frameMargins.setBottom(
-        std::max(0, height() - frameBottom + px(rowsUnder ? m.rowsBottom : m.tabsBottom)));
+        std::max(0, height() - frameBottom + pixels(rowsUnder ? m.rowsBottom : m.tabsBottom)));
     m_right->setContentsMargins(frameMargins);
     // A page's margins go by the strip's border around it, which only the page's own resize
     // tells for certain.
@@ -1608,7 +1613,6 @@ void DocumentWindow::keepPageMargins(QWidget &page)
     if (!column || column->count() < 1 || !qobject_cast<Grid *>(column->itemAt(0)->widget()))
         return;
     const DocumentMargins &m = m_document.margins;
-    const auto px = [](int twips) { return twips / shell::TwipsPerPixel; };
     // The strip's border around the page, which the figures count in.
     const QPoint corner = page.mapTo(m_tabs, QPoint());
     const int rightBorder = m_tabs->width() - corner.x() - page.width();
@@ -1616,12 +1620,12 @@ void DocumentWindow::keepPageMargins(QWidget &page)
     const bool buttonsHere = column->count() > 1 && !m_placedLineRow;
     QMargins margins = column->contentsMargins();
     margins.setLeft(0);
-    margins.setRight(std::max(0, px(m.gridNarrower) - corner.x() - rightBorder));
+    margins.setRight(std::max(0, pixels(m.gridNarrower) - corner.x() - rightBorder));
     margins.setBottom(std::max(
-        0, px(buttonsHere ? m.buttonsBottom : m.gridAboveButtons) - bottomBorder));
+        0, pixels(buttonsHere ? m.buttonsBottom : m.gridAboveButtons) - bottomBorder));
     column->setContentsMargins(margins);
     if (buttonsHere)
-        column->setSpacing(px(m.gridAboveButtons));
+        column->setSpacing(pixels(m.gridAboveButtons));
 }
 
 } // namespace frame
