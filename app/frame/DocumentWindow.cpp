@@ -1564,37 +1564,52 @@ void DocumentWindow::keepMargins()
 {
     const DocumentMargins &m = m_document.margins;
     auto *whole = qobject_cast<QBoxLayout *>(layout());
-    QLayout *left = whole->itemAt(0)->layout();
-    // The rules go by the outer size, the controls stand in the window's own area.
-    const QSize outer = outerSize();
+    auto *left = qobject_cast<QBoxLayout *>(whole->itemAt(0)->layout());
+    // The tree and the tab strip take no more than the rule gives them; what is left below
+    // them stays empty, so their tops stay where the layouts put them. The window's designed
+    // size is not made any larger by the rule.
+    for (QBoxLayout *column : {left, m_right})
+        if (!column->itemAt(column->count() - 1)->spacerItem())
+            column->addStretch(0);
+    // The rules go by the outer size, the controls stand in the window's own area (a window
+    // made larger than the child window that holds it goes by its own size).
+    const QSize outer = outerSize().expandedTo(size());
     // The frame stands under the toolbar, from the toolbar's left: its top is the top of what
     // follows the toolbar (the header).
     const int frameLeft = m_bar->x();
     const int frameTop = m_right->itemAt(1)->geometry().top();
-    QMargins wholeMargins = whole->contentsMargins();
     // The frame never reaches past the window's own right edge (the borders of a child window
     // are wider than the margin).
     if (const int frameWidth = std::min(outer.width() - frameLeft - pixels(m.frameRight),
                                         width() - frameLeft);
         frameWidth >= 0) {
-        wholeMargins.setRight(width() - frameLeft - frameWidth);
+        QMargins margins = whole->contentsMargins();
+        margins.setRight(width() - frameLeft - frameWidth);
+        whole->setContentsMargins(margins);
         if (const int tabsWidth = frameWidth - pixels(m.tabsNarrower); tabsWidth >= 0)
             m_linesBlock->setMaximumWidth(tabsWidth);
     }
-    whole->setContentsMargins(wholeMargins);
     const int treeHeight = outer.height() - m_tree->y() - pixels(m.treeBottom);
     if (treeHeight < 0)
         return;
-    QMargins treeMargins = left->contentsMargins();
-    treeMargins.setBottom(std::max(0, height() - m_tree->y() - treeHeight));
-    left->setContentsMargins(treeMargins);
-    // The frame's bottom, and the bottom of what ends it: the tab strip, or the rows under it.
+    m_tree->setMaximumHeight(treeHeight);
+    // The frame's bottom, and what ends it: the tab strip, or the rows under it (as high as
+    // they stand now, with the space above them).
     const int frameBottom = frameTop + treeHeight + pixels(m.frameBelowTree);
-    const bool rowsUnder = m_right->indexOf(m_linesBlock) < m_right->count() - 1;
-    QMargins frameMargins = m_right->contentsMargins();
-    frameMargins.setBottom(
-        std::max(0, height() - frameBottom + pixels(rowsUnder ? m.rowsBottom : m.tabsBottom)));
-    m_right->setContentsMargins(frameMargins);
+    const int lines = m_right->indexOf(m_linesBlock);
+    int rowsHeight = 0;
+    for (int i = lines + 1; i < m_right->count(); ++i)
+        if (!m_right->itemAt(i)->isEmpty())
+            rowsHeight =
+                m_right->itemAt(i)->geometry().bottom() - m_linesBlock->geometry().bottom();
+    const int linesBottom =
+        rowsHeight > 0 ? frameBottom - pixels(m.rowsBottom) - rowsHeight
+                       : frameBottom - pixels(m.tabsBottom);
+    // Never less than the lines with their buttons need: a window too small for the rule keeps
+    // them whole, the rows under them moving down.
+    if (const int linesHeight = linesBottom - m_linesBlock->y(); linesHeight >= 0)
+        m_linesBlock->setMaximumHeight(
+            std::max(linesHeight, m_linesBlock->minimumSizeHint().height()));
     // A page's margins go by the strip's border around it, which only the page's own resize
     // tells for certain.
     if (m_tabs)

@@ -749,9 +749,9 @@ private:
     // The line buttons' row moved from the lines' page to under the tab strip, where the
     // margins declare it so.
     void placeButtonsUnderTabs();
-    // The layouts' margins that put the tree's and the frame's edges where the declared
-    // figures say for the window's outer size now; a step whose size would be negative (a
-    // window made very small) is passed over.
+    // The tree's and the frame's edges where the declared figures say for the window's outer
+    // size now, through the most the layouts may give them; a step whose size would be
+    // negative (a window made very small) is passed over.
     void keepMargins();
     // A page of the tab strip that holds a grid above a row of buttons: its grid and its
     // buttons as the figures say.
