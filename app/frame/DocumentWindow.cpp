@@ -1610,6 +1610,7 @@ void DocumentWindow::keepMargins()
     if (const int linesHeight = linesBottom - m_linesBlock->y(); linesHeight >= 0)
         m_linesBlock->setMaximumHeight(
             std::max(linesHeight, m_linesBlock->minimumSizeHint().height()));
+    whole->activate();
     // A page's margins go by the strip's border around it, which only the page's own resize
     // tells for certain.
     if (m_tabs)
@@ -1641,6 +1642,9 @@ void DocumentWindow::keepPageMargins(QWidget &page)
     column->setContentsMargins(margins);
     if (buttonsHere)
         column->setSpacing(pixels(m.gridAboveButtons));
+    // At once, not at the next turn of the event loop: the buttons are where a click finds
+    // them as soon as the page has its size.
+    column->activate();
 }
 
 } // namespace frame
