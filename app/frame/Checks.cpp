@@ -213,7 +213,8 @@ bool Check::passes(const QString &text, int columnLength) const
                shownDateOf(text.trimmed()).has_value();
     case Kind::MaxLength: {
         const int length = m_length > 0 ? m_length : columnLength;
-        return length <= 0 || text.size() <= length;
+        // A limit counts characters: a character outside the basic plane is one, not two.
+        return length <= 0 || text.toUcs4().size() <= length;
     }
     case Kind::Rule:
         return m_rule(0, text);

@@ -583,9 +583,12 @@ QWidget *DocumentWindow::buildLines()
             buttons->addWidget(button);
         m_lineButtons.insert(b.name, button);
     }
+    const bool belowTabs =
+        buttons && m_document.lineButtonsBelowTabs && !m_document.linesPage.isEmpty();
     if (buttons) {
         buttons->addStretch(1);
-        lines->addLayout(buttons);
+        if (!belowTabs)
+            lines->addLayout(buttons);
     }
     m_lineButtonRow = buttons;
     if (m_document.linesPage.isEmpty()) {
@@ -595,7 +598,14 @@ QWidget *DocumentWindow::buildLines()
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     m_tabs->addTab(page, m_document.linesPage);
-    return m_tabs;
+    if (!belowTabs)
+        return m_tabs;
+    auto *block = new QWidget;
+    auto *underTabs = new QVBoxLayout(block);
+    underTabs->setContentsMargins(0, 0, 0, 0);
+    underTabs->addWidget(m_tabs, 1);
+    underTabs->addLayout(buttons);
+    return block;
 }
 
 void DocumentWindow::placeField(const HeaderField &f, QWidget *box, QWidget *label,
@@ -742,7 +752,8 @@ void DocumentWindow::showSignedAs(const StoredSignOff &stored)
     m_approver->setText(userName(stored.approver));
     m_checker->setText(userName(stored.checker));
     m_transferred = stored.transferred;
-    if (m_transferButton)
+    if (m_transferButton &&
+        !(m_mode != WindowMode::Viewing && m_document.signOff->transfer->editingKeepsButton))
         m_transferButton->setEnabled(!stored.transferred &&
                                      (!m_document.signOff->transfer->followsApproval ||
                                       m_rights.ApprovedRight == 1));
@@ -862,6 +873,12 @@ void DocumentWindow::showSignOffAfterCancel()
                m_document.signOff->transfer->followsApproval) {
         m_transferButton->setEnabled(approveRight && !approverName().isEmpty());
     }
+}
+
+void DocumentWindow::showTransferAfterSave()
+{
+    if (m_transferButton && !m_transferred)
+        m_transferButton->setEnabled(m_rights.ApprovedRight == 1);
 }
 
 void DocumentWindow::showSignOffCaptions()
@@ -1358,6 +1375,8 @@ void DocumentWindow::setMode(WindowMode mode, bool showsDocument)
     // A new document has no stored lines yet.
     if (mode == WindowMode::Adding)
         m_storedKeys.clear();
+    if (m_mode == WindowMode::Viewing && mode != WindowMode::Viewing)
+        m_entryStartRows = mode == WindowMode::Adding ? 0 : m_grid->maxRows();
     m_mode = mode;
     setEditing(mode != WindowMode::Viewing);
     for (const auto &[finder, modes] : std::as_const(m_finders))
@@ -1493,7 +1512,9 @@ void DocumentWindow::removeLine()
             say(m_document.noLineChosen);
         return;
     }
-    if (m_document.keepsStoredLines && m_grid->rowKey(row).isValid()) {
+    const bool kept = m_document.keepsRowsOfEntryStart ? row <= m_entryStartRows
+                                                       : m_grid->rowKey(row).isValid();
+    if (m_document.keepsStoredLines && kept) {
         if (!m_document.keepsStoredLines->isEmpty())
             say(*m_document.keepsStoredLines);
         return;

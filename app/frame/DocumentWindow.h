@@ -167,6 +167,9 @@ struct TransferDeclaration {
     // shown, on again by 核准 and off by taking the approval back; false: on whenever the
     // shown document was not passed on.
     bool followsApproval = false;
+    // Names emptied for a document being added or modified leave the button as it was; false:
+    // they turn it on as for a document shown unsigned.
+    bool editingKeepsButton = false;
     // A document that names no tabler ends the step without a word, before the question.
     bool needsTabler = true;
 };
@@ -317,6 +320,9 @@ struct DocumentDeclaration {
     QString monthText;
     // The tab of the line grid; empty: no tab strip, the grid stands right under the header.
     QString linesPage = QStringLiteral("物料明细");
+    // The line buttons stand at the frame's foot below the tab strip, in sight on every page;
+    // false: at the foot of the lines' page.
+    bool lineButtonsBelowTabs = false;
     QString treeName;
     // The tree's width as designed, in twips: it keeps that width; 0: at least 220 pixels.
     int treeWidth = 0;
@@ -382,6 +388,10 @@ struct DocumentDeclaration {
     // The line button that removes a line takes only lines added since the document was
     // shown; a stored line stays, after this message when it is not empty.
     std::optional<QString> keepsStoredLines;
+    // With keepsStoredLines: every row the grid held when the entry began stays, a stored line
+    // or not (an empty row Enter opened while the document was only viewed); only rows added
+    // during the entry are taken.
+    bool keepsRowsOfEntryStart = false;
     // Said when the line button that removes a line finds no active line; empty: nothing.
     QString noLineChosen;
     // Documents that are signed off (on BandBar2).
@@ -552,6 +562,9 @@ protected:
     // The window's own sign-off buttons once its cancel has shown the document again, as
     // SignOffButtons::cancelShowsLast says; nothing without that declaration.
     void showSignOffAfterCancel();
+    // The transfer button once a save has returned to browsing, where the kind's browse state
+    // offers it again: on for a user with the approve right, the save having signed nothing.
+    void showTransferAfterSave();
     // The name shown beside 制表, as it stands.
     void setTablerName(const QString &text);
     // A signed document refuses the change (after its message, the focus on the tree).
@@ -832,6 +845,8 @@ private:
     bool m_transferred = false;
     bool m_lineChosen = false;
     QList<QVariant> m_storedKeys;
+    // The grid's row count when the entry began (0 for a new document).
+    int m_entryStartRows = 0;
     QBoxLayout *m_lineButtonRow = nullptr;
     // Placed line buttons: the band above them and their row.
     QWidget *m_placedLineBand = nullptr;

@@ -126,6 +126,8 @@ GridBinding::Outcome GridBinding::runChecks(int row, int col, Check::When time)
     // A refusal that lets the change go on leaves the later checks the text it reset.
     const auto refuse = [&](const Check &check, int resetCol) {
         outcome = failed(row, col, check, resetCol, time);
+        if (outcome == Outcome::Refused)
+            m_refusedBy = check.kind();
         return outcome == Outcome::Refused;
     };
     // A unique check that watches its whole row runs before the changed cell's own checks.

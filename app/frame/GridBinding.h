@@ -43,6 +43,9 @@ public:
     // The checks of every column of the row: the columns of the row order first, in its
     // order, then the others in column order.
     bool checkRow(int row, Check::When time);
+    // The kind of the check that refused the last change refused (changeRefused): a window may
+    // treat an empty or repeated entry otherwise than one a look-up did not find.
+    Check::Kind refusedBy() const { return m_refusedBy; }
     // The columns whose checks a row runs first, in this order (a line's quantity before its
     // place); empty, the default: column order.
     void setRowOrder(const QList<int> &columns) { m_rowOrder = columns; }
@@ -93,6 +96,7 @@ private:
     QHash<int, int> m_tableWidths;
     QList<QPoint> m_held; // (row, column) of each cell the hold locked
     QList<int> m_rowOrder;
+    Check::Kind m_refusedBy = Check::Kind::Required;
 };
 
 // A value typed into one row becomes every row's while no more than one row holds a value in

@@ -74,7 +74,11 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
     m_first = textBox(m_printDeclaration.firstName, page);
     m_last = textBox(m_printDeclaration.lastName, page);
     auto *fields = new QGridLayout(page);
-    const int rangeRow = m_printDeclaration.datesFirst ? 1 : 0;
+    // Rows 0 and 1 hold the number and date ranges, the further fields follow from row 2; a
+    // range that stands last takes the row after them.
+    const int rangeRow = m_printDeclaration.rangeLast
+                             ? 2 + int(m_printDeclaration.criteria.size())
+                             : (m_printDeclaration.datesFirst ? 1 : 0);
     fields->addWidget(label(QStringLiteral("Label2"), m_printDeclaration.rangeLabel, page),
                       rangeRow, 0);
     fields->addWidget(m_first, rangeRow, 1);
@@ -133,7 +137,7 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
         fields->addWidget(field, row++, 1, 1, 3);
         m_criteria.append(field);
     }
-    fields->setRowStretch(row, 1);
+    fields->setRowStretch(m_printDeclaration.rangeLast ? rangeRow + 1 : row, 1);
 
     m_print = button(m_printDeclaration.printName, m_printDeclaration.printCaption, this);
     m_quit = button(m_printDeclaration.quitName, m_printDeclaration.quitCaption, this);
@@ -142,6 +146,14 @@ PrintParameterWindow::PrintParameterWindow(PrintDeclaration declaration, QWidget
                                                                 : m_printDeclaration.tabCaption,
                         m_print, m_quit);
     resize(460, 170 + 30 * int(m_criteria.size()));
+    // Once the page stands on its tab, where its fields' tab order is kept.
+    if (m_printDeclaration.rangeLast && !m_criteria.isEmpty()) {
+        const PrintCriterion &last = m_printDeclaration.criteria.constLast();
+        setTabOrder(last.kind == PrintCriterion::Kind::Range ? m_rangeEnds.value(last.name)
+                                                             : m_criteria.constLast(),
+                    m_first);
+        setTabOrder(m_first, m_last);
+    }
 
     connect(m_print, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     handle(m_quit, &QPushButton::clicked, [this](bool) { close(); });
@@ -258,9 +270,13 @@ qe::db::Statement PrintParameterWindow::conditions() const
 {
     qe::db::Statement where;
     bool whereWritten = false;
-    if (!m_printDeclaration.numberColumn.isEmpty())
-        addRangeCondition(where, m_printDeclaration.numberColumn, rangeText(*m_first),
-                          rangeText(*m_last), whereWritten);
+    const auto numberRange = [&] {
+        if (!m_printDeclaration.numberColumn.isEmpty())
+            addRangeCondition(where, m_printDeclaration.numberColumn, rangeText(*m_first),
+                              rangeText(*m_last), whereWritten);
+    };
+    if (!m_printDeclaration.rangeLast)
+        numberRange();
     if (!m_dates.isEmpty()) {
         const auto date = [](const qe::widgets::DateEdit *picker) -> std::optional<QDate> {
             if (picker->isEmpty())
@@ -299,6 +315,8 @@ qe::db::Statement PrintParameterWindow::conditions() const
         where.sql += condition;
         where.params += values;
     }
+    if (m_printDeclaration.rangeLast)
+        numberRange();
     return where;
 }
 

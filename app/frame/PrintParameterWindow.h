@@ -71,6 +71,9 @@ struct PrintDeclaration {
     QStringList datePickers;
     // The date range stands above the number range, and is the first in tab order.
     bool datesFirst = false;
+    // The number range stands below the further fields (criteria), after them in tab order,
+    // and its condition follows theirs.
+    bool rangeLast = false;
     // The document window whose shown document both fields start at when the print window
     // opens while that window is open ("frmWPurOut"), or its opener's shown document when that
     // opener shows one; once, at load: opened again while open, the window keeps its fields.

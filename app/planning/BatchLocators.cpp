@@ -109,7 +109,8 @@ void BatchLocator::query()
         m_grid->setMaxRows(++row);
         for (int c = 1; c <= m_grid->maxCols(); ++c)
             m_grid->setText(row, c, cellText(rows.value(c - 1)));
-        frame::greyEverySecondRow(*m_grid, row);
+        if (m_locator.shadesOddRows)
+            frame::greyEverySecondRow(*m_grid, row);
     }
     if (m_locator.centredAfterQuery)
         shell::SetFroms(*this);
@@ -171,6 +172,7 @@ frmLocaltionPMrp::frmLocaltionPMrp(QWidget *parent)
            .cancelButton = u"cmdexit"_s,
            .cancelCaption = u"取消（&C）"_s,
            .centredAfterQuery = true,
+           .shadesOddRows = true,
            .rowDoubleClickChooses = false,
            .unlistedShowsOwnAgain = true},
           parent)

@@ -36,6 +36,7 @@ struct LocatorDeclaration {
     QList<qe::widgets::GridColumn> columns;
     QString queryButton, queryCaption, okButton, okCaption, cancelButton, cancelCaption;
     bool centredAfterQuery = false; // the window stands in the middle of the screen after a query
+    bool shadesOddRows = false;     // every odd result row is light grey
     bool closesWithoutRow = false;  // choosing with no row active closes the window too
     bool rowDoubleClickChooses = true; // a double-click on a result row chooses it
     // A batch that the caller's tree does not list shows the caller's own selection again.

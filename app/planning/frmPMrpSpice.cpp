@@ -140,17 +140,22 @@ void frmPMrpSpice::LoadHandledBatches()
 
 void frmPMrpSpice::TreeviewClick()
 {
+    showSelectedBatch(ShownAlready::Kept);
+}
+
+void frmPMrpSpice::showSelectedBatch(ShownAlready shownAlready)
+{
     QTreeWidgetItem *node = m_tree->currentItem();
     if (node && node->text(0) != Root) {
-        setShownBatch(node->text(0));
+        setShownBatch(node->text(0), shownAlready);
         showBatchProduct(node->text(0));
     }
 }
 
-void frmPMrpSpice::setShownBatch(const QString &batch)
+void frmPMrpSpice::setShownBatch(const QString &batch, ShownAlready shownAlready)
 {
     QLabel &shown = label(u"lblProdNo"_s);
-    if (shown.text() == batch)
+    if (shown.text() == batch && shownAlready == ShownAlready::Kept)
         return;
     shown.setText(batch);
     showBatch(batch);
@@ -291,7 +296,8 @@ void frmPMrpSpice::SaveClick()
         m_planned->clear();
         m_deal->setCurrentIndex(-1);
     }
-    TreeviewClick();
+    // The saved batch, still listed, is shown again as it is now stored.
+    showSelectedBatch(ShownAlready::Reread);
 }
 
 } // namespace planapp

@@ -34,10 +34,13 @@ public:
 
     void TreeviewClick();
     void SaveClick();
+    // What showing the batch already in lblProdNo does: keep what the window holds (rows
+    // handed over, statuses chosen but not saved), or read it again as stored.
+    enum class ShownAlready { Kept, Reread };
     // Writes the batch into lblProdNo. A batch other than the one shown there shows its order
-    // review, its header figures and its closed and cancelled lines; the batch already shown
-    // keeps what the window holds, rows handed over and statuses chosen but not saved.
-    void setShownBatch(const QString &batch);
+    // review, its header figures and its closed and cancelled lines; so does the batch already
+    // shown when it is to be read again.
+    void setShownBatch(const QString &batch, ShownAlready shownAlready = ShownAlready::Kept);
     // Selects the batch's node, or the root when it is not listed.
     void selectBatch(const QString &batch);
 
@@ -45,6 +48,8 @@ protected:
     void Form_Load() override;
 
 private:
+    // The tree's click handling: the selected batch's node shows that batch.
+    void showSelectedBatch(ShownAlready shownAlready);
     void showBatch(const QString &batch);
     // Shows the batch's product and its item texts, as a tree click does after setShownBatch.
     void showBatchProduct(const QString &batch);

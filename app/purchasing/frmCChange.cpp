@@ -511,7 +511,6 @@ void frmCChange::AddClick()
     core::clsSItemNo counter;
     headers.QueryChkitemiNo(counter);
     showCounterProposal(counter, headers.QueryTF(), NumberField, DateField);
-    field(ProviderField)->setFocus();
 }
 
 void frmCChange::UpdateClick()
@@ -829,8 +828,6 @@ void frmCChange::addLine()
     trapped([&] { FillCurrencyList(row); }, captionedStop());
     for (int col : {OldTax, NewTax, Remark})
         g.setText(row, col, u" "_s);
-    g.setActiveCell(row, PurNo);
-    g.setFocus();
 }
 
 void frmCChange::addTermsRow()
@@ -839,8 +836,6 @@ void frmCChange::addTermsRow()
     if (t.maxRows() > 0 && t.text(t.maxRows(), TermsPurNo).trimmed().isEmpty())
         return say(u"上一行不能为空，请输入完整"_s);
     t.setMaxRows(t.maxRows() + 1);
-    t.setActiveCell(t.maxRows(), TermsPurNo);
-    t.setFocus();
 }
 
 // Only a terms row added since the entry began goes; the stored ones stay.

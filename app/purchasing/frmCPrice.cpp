@@ -212,6 +212,7 @@ frame::DocumentDeclaration quotation()
         .toolbarKind = frame::ToolbarKind::BandBar1,
         .enterMovesFields = false,
         .enterAddsLine = true,
+        .enterAddsLineInAnyMode = true,
         .printWindow = u"FrmQueryCPrice"_s,
         // A stored line is known by its item; the line button takes only lines added since
         // the quotation was shown, silently, and Delete while browsing takes a stored one.
@@ -1368,6 +1369,9 @@ void frmCPrice::cmdApprove_Click()
 
 void frmCPrice::cmdFlags_Click()
 {
+    // The transfer starts from the quotation's last line.
+    if (grid().maxRows() > 0)
+        grid().setActiveCell(grid().maxRows(), std::max(grid().activeCol(), 1));
     if (grid().maxRows() == 0) {
         say(u"此采购报价没有明细，不能转入采购报价！"_s);
         return;

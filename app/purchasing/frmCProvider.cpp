@@ -660,11 +660,10 @@ void frmCProvider::SaveClick()
             say(u"已经存在相同编号，请修改"_s);
         if (added != 1)
             return;
-    } else if (const qint16 updated = suppliers.UpdateRecord(s); updated != 1) {
-        // A supplier another workstation deleted meanwhile (no row to rewrite: 0) is not
-        // stored again; the entry stays for the clerk to cancel.
-        if (updated == 0)
-            say(changedMeanwhileText(ChangedMeanwhile::Deleted));
+    } else if (suppliers.UpdateRecord(s) != 1) {
+        // A refused rewrite keeps the entry, still modifying: for an error the lower tiers
+        // have spoken; a supplier another workstation deleted meanwhile (no row to rewrite)
+        // is not stored again and ends the save without a word.
         return;
     }
     backToViewing();

@@ -1059,8 +1059,6 @@ void frmCPur::addLine()
     g.setText(row, TaxSort, m_vats);
     g.setText(row, Tax, plain(m_vatl));
     g.setText(row, Deliver, due->toString(u"yyyy-MM-dd"_s));
-    g.setActiveCell(row, Item);
-    g.setFocus();
 }
 
 void frmCPur::queryRequirements()
@@ -1162,7 +1160,6 @@ void frmCPur::AddClick()
     setFieldText(u"txtPurDate"_s, today.toText());
     UnlockPurEntry(true);
     m_verModes[0]->setChecked(true);
-    field(ProviderField)->setFocus();
     // A new order is no node of the tree: the chosen node is marked no more.
     tree().unmarkNodes();
 }

@@ -29,6 +29,14 @@ QString kindBox(const QString &flag, const QString &words)
     return u"case %1 when '0' then ' □ %2 ' when '1' then ' ■ %2 ' else '' end"_s.arg(flag, words);
 }
 
+// The other change is kept in words, not as a flag: its box is ticked as the notice window
+// ticks it, for any words but none (or a 0), as a flag of 1 ticks it.
+QString otherBox()
+{
+    return u"case when G.F_Other = '0' or coalesce(trim(G.F_Other), '') = '' then ' □ 其它 ' "
+           "else ' ■ 其它 ' end"_s;
+}
+
 QString noticeDate(const QString &column, const QString &empty)
 {
     return u"if(date(%1) = '1899-12-30', '%2', date_format(%1, '%Y-%m-%d')) %3"_s.arg(
@@ -50,7 +58,7 @@ QString noticeRows(const QString &emptyDate, const QString &customers)
            kindBox(u"G.F_QtyUp"_s, u"数量变更"_s) + u" B, "_s +
            kindBox(u"G.F_DateUp"_s, u"交期变更"_s) + u" C, "_s +
            kindBox(u"G.F_ItemUp"_s, u"规格变更"_s) + u" D, "_s +
-           kindBox(u"G.F_Other"_s, u"其它"_s) +
+           otherBox() +
            u" E, Ltd.* FROM T_BOrdChange G JOIN T_EItem E ON G.F_ItemNo = E.F_ItemNo "
            "JOIN T_SUser SR ON G.F_Tabler = SR.F_UserID "_s +
            customers +
@@ -80,6 +88,8 @@ FrmQueryBOrdChange2::FrmQueryBOrdChange2(QWidget *parent)
            .caption = u"订单变更通知单（依其它）"_s,
            .rangeLabel = u"客户名称"_s,
            .numberColumn = u"B.F_CustName"_s,
+           // The customer names follow the item's fields, on the form and in the conditions.
+           .rangeLast = true,
            .criteria =
                {{.name = u"txtcode"_s, .label = u"产品编号"_s, .condition = u"E.F_ItemNo = ?"_s},
                 {.name = u"txtname"_s, .label = u"品名"_s, .condition = u"E.F_ItemName = ?"_s},

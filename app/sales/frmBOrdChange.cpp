@@ -38,6 +38,7 @@ namespace salesapp {
 
 using namespace Qt::StringLiterals;
 using frame::FieldKind;
+using frame::ReadAs;
 using frame::WindowMode;
 using toolbar::Command;
 
@@ -93,9 +94,12 @@ frame::FormDeclaration noticeWindow()
         .fields = {shown(u"lblUpNo"_s, u"变更单号"_s, u"UpNo"_s, 0, 0),
                    shown(u"lblUpDate"_s, u"变更日期"_s, u"Update"_s, 0, 1),
                    box(u"txtProdNo"_s, u"订单批号"_s, u"ProdNo"_s, 1, 0),
-                   shown(u"lblItemNo"_s, u"物料编号"_s, u"ItemNo"_s, 1, 1),
-                   shown(u"lblCustNo"_s, u"客户代号"_s, u"CustNo"_s, 2, 0),
-                   shown(u"lblOldCorderNo"_s, u"客户订单号"_s, u"OldcorderNo"_s, 2, 1),
+                   // The batch's item, customer and customer order number are stored as
+                   // the order review holds them, blanks and all.
+                   shown(u"lblItemNo"_s, u"物料编号"_s, u"ItemNo"_s, 1, 1).read(ReadAs::Typed),
+                   shown(u"lblCustNo"_s, u"客户代号"_s, u"CustNo"_s, 2, 0).read(ReadAs::Typed),
+                   shown(u"lblOldCorderNo"_s, u"客户订单号"_s, u"OldcorderNo"_s, 2, 1)
+                       .read(ReadAs::Typed),
                    tick(u"chkCancel"_s, u"取消订单"_s, u"Cancel"_s, 1, 2),
                    tick(u"chkQtyUp"_s, u"数量变更"_s, u"QtyUp"_s, 0, 0, Kinds),
                    shown(u"lblOldQty"_s, u"原订单数量"_s, {}, 0, 1, Kinds),
@@ -462,10 +466,12 @@ void frmBOrdChange::leaveNewDate()
 
 void frmBOrdChange::AddClick()
 {
+    // Adding before the form is emptied: the emptied batch runs its look-up, which takes the
+    // old values of the notice shown before, its old spare quantity too.
+    setMode(WindowMode::Adding);
     shell::ClearForm(form());
     ClearChangeKinds();
     field<QCheckBox>(u"ChkBackQty"_s).setChecked(false);
-    setMode(WindowMode::Adding);
     salesrules::clsBusBOrdChange notices;
     core::clsSItemNo counter;
     notices.QueryChkitemiNo(counter);

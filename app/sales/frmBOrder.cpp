@@ -289,6 +289,8 @@ frame::DocumentDeclaration orderWindow()
         // while browsing, and the line button says so.
         .lineKey = u"No"_s,
         .keepsStoredLines = u"修改状态，不能删除以前的记录，以前的记录只能在预览状态下，选择需要删除的记录，再通过表头的删除按钮删除"_s,
+        // Every row the order had when the entry began, an empty one opened while viewing too.
+        .keepsRowsOfEntryStart = true,
         // Signed off on its own 制表, 审核 and 核准 beside the names, each following its right;
         // a flag stored as anything but 1 or 0 leaves its button as it was.
         .signOff = frame::SignOffDeclaration{
@@ -843,14 +845,31 @@ bool frmBOrder::CheckItemDateUnique(int row)
 {
     if (windowMode() == WindowMode::Viewing)
         return false;
-    const auto key = [this](int r) {
+    // A row's item and its delivery day; none for a delivery date that is no date, which ends
+    // the check with the conversion's own message and lets the row pass.
+    const auto key = [this](int r) -> std::optional<QString> {
         const QString date = grid().text(r, Deliver).trimmed();
-        const std::optional<QDate> day = date.isEmpty() ? std::nullopt : typedDate(date);
-        return grid().text(r, Item).trimmed() + (day ? day->toString(u"yyyy-MM-dd"_s) : date);
+        if (date.isEmpty())
+            return grid().text(r, Item).trimmed();
+        const std::optional<QDate> day = typedDate(date);
+        if (!day)
+            return std::nullopt;
+        return grid().text(r, Item).trimmed() + day->toString(u"yyyy-MM-dd"_s);
     };
-    const QString own = key(row);
+    const auto unreadable = [this] {
+        say(u"类型不匹配"_s);
+        return false;
+    };
+    const std::optional<QString> own = key(row);
+    if (!own)
+        return unreadable();
     for (int other = 1; other <= grid().maxRows(); ++other) {
-        if (other != row && key(other) == own) {
+        if (other == row)
+            continue;
+        const std::optional<QString> theirs = key(other);
+        if (!theirs)
+            return unreadable();
+        if (*theirs == *own) {
             say(u"产品编号 + 出货日期 不能重复，请重新输入！"_s);
             grid().setText(row, Deliver, {});
             return true;
@@ -953,7 +972,7 @@ void frmBOrder::QureyClick()
 void frmBOrder::showBillOfMaterials()
 {
     const int row = grid().activeRow();
-    if (row < 1 || row > grid().maxRows() || !shell::HasRunRight(u"Eap003"_s))
+    if (row < 1 || row > grid().maxRows() || !shell::HasRunRight(u"Eap003"_s, false))
         return;
     const QString item = grid().text(row, Item).trimmed();
     shell::WindowRegistry &registry = shell::WindowRegistry::instance();
@@ -1137,8 +1156,9 @@ bool frmBOrder::readOrder(OrderToSave &order)
         h.Approve.clear();
     }
     qe::widgets::Grid &g = grid();
-    // A stored line keeps its number; a new one is numbered past every stored line.
-    double nextNumber = windowMode() == WindowMode::Modifying ? highestLineKey() : 0;
+    // A stored line keeps its number; a new one is numbered 1, 2, ... in row order on a new
+    // order, and on a modified one when the save numbers it under its lock (numberNewLines).
+    double nextNumber = 0;
     for (int row = 1; row <= g.maxRows(); ++row) {
         core::clsBOrderi line;
         lines().readRow(row, line);
@@ -1241,6 +1261,7 @@ void frmBOrder::SaveClick()
             // line update that found no line, writing nothing and telling the clerk.
             const QList<core::clsBOrderi> storedNow = shell::StoredLinesNow<core::clsBOrderi>(
                 u"T_BOrderi"_s, u"F_OrderNo"_s, order.header.OrderNo);
+            numberNewLines(order, storedNow);
             const auto sameItem = [](const core::clsBOrderi &now, const core::clsBOrderi &shown) {
                 return now.ItemNo.trimmed() == shown.ItemNo.trimmed();
             };
@@ -1281,6 +1302,19 @@ void frmBOrder::SaveClick()
     tree().setFocus();
     showWhileLinesTakeEntries([this] { tvwView(); });
     refreshCommands(true);
+}
+
+// The rows added to a modified order are numbered past the highest line stored now, read
+// under the save's lock: a line another workstation added to the order since it was shown
+// keeps its number, and the rows take the next ones instead of finding theirs taken.
+void frmBOrder::numberNewLines(OrderToSave &order, const QList<core::clsBOrderi> &storedNow)
+{
+    double highest = highestLineKey();
+    for (const core::clsBOrderi &line : storedNow)
+        highest = std::max(highest, frame::numericValue(line.No));
+    for (int row = 1; row <= order.lines.size(); ++row)
+        if (!grid().rowKey(row).isValid())
+            order.lines[row - 1].No = qe::numberText(++highest);
 }
 
 // The order shown at the end of a save or a cancel is shown while the lines still take
@@ -1345,6 +1379,8 @@ void frmBOrder::DeleteClick()
         return say(u"请选择需要删除的记录！"_s);
     const double orderNo = frame::numericValue(number);
     salesrules::clsBusBOrderi lineRules;
+    // The clerk is asked with the cursor on the line's item number, which the question names.
+    grid().setActiveCell(row, Item);
     if (qe::ui::msgBox(u"您确实需要删除产品编号为 "_s + grid().text(row, Item) + u"的记录吗？"_s,
                        qe::ui::Buttons::OkCancel, qe::ui::Icon::None,
                        qe::ui::programTitle()) != qe::ui::Answer::Ok) {

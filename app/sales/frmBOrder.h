@@ -82,6 +82,7 @@ private:
     bool CheckOrderLines();
     bool readOrder(struct OrderToSave &order);
     void CaptureStockCost(const struct OrderToSave &order);
+    void numberNewLines(struct OrderToSave &order, const QList<core::clsBOrderi> &storedNow);
     bool shipped(const QString &message);
     void refuseSignedMeanwhile(const QString &refusal);
 

@@ -24,12 +24,14 @@ frame::MasterGridDeclaration orderTypes()
                         .check(Check::unique(u"此订单类型已经存在，不能重复！"_s))
                         .check(
                             Check::required(u"不能保存空记录，请填写完整"_s).when(Check::OnSave))},
-        .keyFirst = keyFirst,
+        // Add always opens a row, after a listed type of the empty text too.
         .addRefused = frame::AddRefused::Never,
         // Whatever the add answered, the save reads the list again and ends viewing.
         .addFailed = frame::AddFailed::EndsSave,
         .rightCode = u"Bap010"_s,
         .enterWritesRow = frame::EnterWritesRow{.keyMissing = keyFirst, .whileModifying = false},
+        // A reading without a type leaves no row: not one refused by the save's add either.
+        .keepsGridOnEmptyReading = false,
         // A refused row keeps the cursor on its cell.
         .saveFromRowHeader = false,
     };

@@ -259,6 +259,8 @@ frame::DocumentDeclaration outsourcingWindow()
                                u"cboDeliveraddr"_s, u"txtTabler"_s, u"txtChecker"_s,
                                u"txtApprove"_s},
         .enterAddsLine = true,
+        // Also while an order is browsed: the key reaches the grid in every mode.
+        .enterAddsLineInAnyMode = true,
         .printWindow = u"FrmQueryBOutMake"_s,
         .printRight = u"Brp013"_s,
         // A stored line is known by its order batch; the line button takes only lines added
@@ -303,6 +305,7 @@ frame::DocumentDeclaration outsourcingWindow()
                                            .name = u"cmdToOrderCHK"_s,
                                            .notSigned = u"必须通过“核准”后才能转入订单需求表！"_s,
                                            .followsApproval = true,
+                                           .editingKeepsButton = true,
                                            .needsTabler = false},
             .transferLocks = true,
             .wording = {.approvedBeforeUncheck = u"必须先“取消核准”后才能取消审核"_s,
@@ -715,7 +718,8 @@ void frmBOutMake::NullClick()
     showNewest(KeepsSelection::Yes);
     // An order left without lines does not stay. Its delete shows the next newest order and
     // sets the browse state after it, which then stands; an order kept because lines were
-    // stored under it meanwhile is the newest shown, as a cancel shows it.
+    // stored under it meanwhile, or one the tree does not list, stays shown as a cancel shows
+    // it.
     if (!fieldText(NumberField).isEmpty() && grid().maxRows() == 0) {
         if (DeleteOrderHeader(true) && !fieldText(NumberField).isEmpty())
             return;
@@ -723,11 +727,11 @@ void frmBOutMake::NullClick()
     showSignOffAfterCancel();
 }
 
+// Leaves the cursor where it stands: only the save gives the tree the focus.
 void frmBOutMake::browse()
 {
     setMode(WindowMode::Viewing);
     m_calendar->setEnabled(false);
-    tree().setFocus();
 }
 
 // ---- the lines
@@ -836,6 +840,9 @@ void frmBOutMake::gridChange(int col, int row)
             ClearLineCell(row, Currency);
             return;
         }
+        // With no currency at all there is no rate to take: the edit ends there.
+        if (currencyCodes().isEmpty())
+            return;
         if (const std::optional<double> rate = exchangeRate(g.text(row, Currency).trimmed()))
             g.setText(row, Rate, plain(*rate));
         copyDown(row, Currency, Rate);
@@ -936,16 +943,16 @@ bool frmBOutMake::batchRule(int row)
 bool frmBOutMake::itemRule(int row)
 {
     qe::widgets::Grid &g = grid();
-    const QString itemNo = g.text(row, Item).trimmed();
-    // Only an empty cell is a missing item: blanks alone go on and name no item.
-    if (g.text(row, Item).isEmpty()) {
+    // The item number as typed: only an empty cell is a missing item, another line repeats it
+    // only with the same text, and the item master is asked for that text.
+    const QString itemNo = g.text(row, Item);
+    if (itemNo.isEmpty()) {
         say(u"物料编号不能为空，请填写!"_s);
         ClearLineCell(row, Item);
         return false;
     }
-    // Blanks name no item, so they repeat no line, not even one without an item yet.
-    for (int other = 1; other <= g.maxRows() && !itemNo.isEmpty(); ++other)
-        if (other != row && g.text(other, Item).trimmed() == itemNo) {
+    for (int other = 1; other <= g.maxRows(); ++other)
+        if (other != row && g.text(other, Item) == itemNo) {
             say(u"该物料编号已存在，请重新添加！"_s);
             ClearLineCell(row, Item);
             return false;
@@ -1149,8 +1156,8 @@ bool frmBOutMake::CheckOrderHeader()
 }
 
 // Every line complete, its cells readable, and its product with an approved bill of
-// materials; then, while the lines of an order being modified are written, every line names
-// its batch.
+// materials; then, while the lines of an order being modified are written, every line written
+// names its batch, and every line once lines were appended.
 bool frmBOutMake::checkLines()
 {
     qe::widgets::Grid &g = grid();
@@ -1184,13 +1191,27 @@ bool frmBOutMake::checkLines()
             return false;
         }
     }
-    if (windowMode() == WindowMode::Modifying && !headerOnly())
+    if (windowMode() != WindowMode::Modifying || headerOnly())
+        return true;
+    // The changed stored lines first; once lines were appended, then every line, the loaded
+    // ones too. With none appended an unchanged line is not written and not asked.
+    QList<int> asked;
+    bool appended = false;
+    for (int row = 1; row <= g.maxRows(); ++row) {
+        if (!g.rowKey(row).isValid())
+            appended = true;
+        else if (m_changed.value(row - 1))
+            asked.append(row);
+    }
+    if (appended)
         for (int row = 1; row <= g.maxRows(); ++row)
-            if (g.text(row, Batch).isEmpty()) {
-                say(u"订单批号不能为空，请填写!"_s);
-                ClearLineCell(row, Batch);
-                return false;
-            }
+            asked.append(row);
+    for (int row : std::as_const(asked))
+        if (g.text(row, Batch).isEmpty()) {
+            say(u"订单批号不能为空，请填写!"_s);
+            ClearLineCell(row, Batch);
+            return false;
+        }
     return true;
 }
 
@@ -1224,7 +1245,10 @@ void frmBOutMake::readLine(int row, core::clsBOutMakei &line) const
     line.CurrencyID = grid().text(row, Currency).trimmed();
     line.DeliverDate = qe::OleDate::fromDate(*typedDate(grid().text(row, Deliver).trimmed()));
     line.SupportPart = grid().text(row, Supplied) == u"1"_s ? 0 : 1;
-    line.Status = grid().text(row, Status) == u"结案"_s ? 1 : 0;
+    // A new line has nothing received yet; a stored one keeps its receipt (keepReceipt).
+    line.InQty = 0;
+    line.InDate = qe::OleDate();
+    line.Status = 0;
 }
 
 // A new batch for a line typed without one, decided at once as outsourced: the next number of
@@ -1246,9 +1270,14 @@ qint16 frmBOutMake::createOrderBatch(int row, const QDate &due, double &batch)
     decision.CSNote = u"生产外发加工"_s;
     decision.CSChecker = shell::Session::current().userId;
     decision.CSCheckTime = shell::GetServerDate();
-    if (planrules::clsBusPOrderChk().UpdateRecord(decision, u"终审"_s) != 1)
-        return 0;
+    // A number the order requirements hold a row for already counts as registered: the line
+    // goes on that row, which is neither added again nor planned.
     core::clsPOrder requirement;
+    requirement.ProdNo = batch;
+    const qint16 registered = planrules::clsBusPOrder().QueryItem(requirement) == 1 ? 1 : 0;
+    if (planrules::clsBusPOrderChk().UpdateRecord(decision, u"终审"_s) != 1 || registered == 1)
+        return registered;
+    requirement = core::clsPOrder();
     requirement.ProdNo = batch;
     // The review row and the requirement row carry the product as typed; the plan reads its
     // bill by the trimmed number.
@@ -1266,6 +1295,20 @@ qint16 frmBOutMake::createOrderBatch(int row, const QDate &due, double &batch)
     plan.ItemNo = product;
     plan.OrderQty = quantity + valueOf(grid().text(row, Spare));
     return planrules::clsBusPMrph().AddRecord1(plan, approved) == 1 ? 1 : 0;
+}
+
+// The received quantity, the last receipt's date and the line's state are the warehouse's: a
+// stored line keeps them as its row holds them now, read locking, so that a receipt posted or
+// taken back on another workstation since the order was shown is not written over.
+void frmBOutMake::keepReceipt(core::clsBOutMakei &line, double orderOutNo, double batch)
+{
+    for (const core::clsBOutMakei &now : shell::StoredLinesNow<core::clsBOutMakei>(
+             u"T_BOutMakei"_s, u"F_OrderOutNo"_s, orderOutNo, qe::db::exactNumber(batch),
+             u"F_ProdNo"_s)) {
+        line.InQty = now.InQty;
+        line.InDate = now.InDate;
+        line.Status = now.Status;
+    }
 }
 
 // Whether the save writes a row: every row of a new order, a stored row only once changed.
@@ -1364,6 +1407,8 @@ void frmBOutMake::SaveClick()
                 // A stored line is rewritten over the batch it was stored under.
                 const QVariant storedBatch = adding ? QVariant() : grid().rowKey(row);
                 const bool stored = storedBatch.isValid();
+                if (stored)
+                    keepReceipt(line, order.OrderOutNo, storedBatch.toDouble());
                 if (stored ? lineRules.UpdateRecord(line, order.OrderOutNo,
                                                     storedBatch.toDouble()) != 1
                            : lineRules.AddRecord(line) != 1)
@@ -1394,8 +1439,12 @@ void frmBOutMake::SaveClick()
     browse();
     loadTree();
     selectDocumentNode(digitsOf(order.OrderOutNo));
+    tree().setFocus();
     m_workFocus = 1;
     refreshCommands(true);
+    // Back to browsing, the transfer is offered to a user who may approve, as after a click on
+    // the saved order.
+    showTransferAfterSave();
 }
 
 // ---- the delete
@@ -1439,8 +1488,29 @@ void frmBOutMake::deleteOrder()
     });
     if (!refused.isEmpty())
         return refuseSignedMeanwhile(refused);
-    loadTree();
-    showNewest();
+    grid().setMaxRows(0);
+    dropOrderNode(number);
+}
+
+// The deleted order's node leaves the tree, with its month's node when the month keeps no
+// order the user may see, and the newest order is shown; the other nodes stay as the clerk
+// left them. An order the tree does not list leaves the window as it stands. Whether the newest
+// order was shown.
+bool frmBOutMake::dropOrderNode(const QString &number)
+{
+    QTreeWidgetItem *node = tree().findText(number);
+    if (!node)
+        return false;
+    tree().selectNode(node);
+    QTreeWidgetItem *month = node->parent();
+    const QString monthText = month ? month->text(0) : QString();
+    QList<core::clsBOutMakeh> kept;
+    const bool monthStays =
+        salesrules::clsBusBOutMakeh().QueryMonthItem(kept, monthText.left(4) + monthText.mid(5, 2),
+                                                     shell::Session::current().userId) == 1;
+    tree().removeNode(monthStays || !month ? node : month);
+    showNewest(KeepsSelection::Yes);
+    return true;
 }
 
 // A change refused because the order was signed meanwhile says so and shows the order as it
@@ -1453,7 +1523,7 @@ void frmBOutMake::refuseSignedMeanwhile(const QString &refusal)
 
 // The shown order's header, its lines being gone: no question, as the last line's delete or a
 // cancel leaves it. An order kept is shown again with its processor's name as the caller
-// showed it: from the master after a cancel.
+// showed it: from the master after a cancel. Whether the newest order was shown after it.
 bool frmBOutMake::DeleteOrderHeader(bool supplierFromMaster)
 {
     core::clsBOutMakeh order;
@@ -1472,9 +1542,7 @@ bool frmBOutMake::DeleteOrderHeader(bool supplierFromMaster)
         showNumberedOrder(order.OrderOutNo, supplierFromMaster);
         return false;
     }
-    loadTree();
-    showNewest();
-    return true;
+    return dropOrderNode(digitsOf(order.OrderOutNo));
 }
 
 // Deletes the header row; its date's counter follows when it was the date's newest, and a

@@ -99,11 +99,14 @@ private:
     void readHeader(core::clsBOutMakeh &header) const;
     void readLine(int row, core::clsBOutMakei &line) const;
     qint16 createOrderBatch(int row, const QDate &due, double &batch);
+    void keepReceipt(core::clsBOutMakei &line, double orderOutNo, double batch);
     bool writesLine(int row) const;
     QString overOutsourced(double orderOutNo, bool adding);
     void deleteOrder();
-    // False when the order stays, lines being stored under it meanwhile.
+    // False when the order stays, lines being stored under it meanwhile, or when the tree does
+    // not list it; true when the newest order is shown after it.
     bool DeleteOrderHeader(bool supplierFromMaster);
+    bool dropOrderNode(const QString &number);
     qint16 deleteHeaderRow(const core::clsBOutMakeh &order);
     void refuseSignedMeanwhile(const QString &refusal);
     void deleteLine();

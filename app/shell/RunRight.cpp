@@ -50,12 +50,12 @@ void TellRunRightRefused(qint16 kind)
                        qe::ui::Icon::Information);
 }
 
-bool HasRunRight(const QString &rightCode)
+bool HasRunRight(const QString &rightCode, bool errorsTold)
 {
     try {
         return runRightGranted(rightCode);
     } catch (const qe::db::DbError &e) {
-        if (!qe::db::toldServerLost(e))
+        if (!qe::db::toldServerLost(e) && errorsTold)
             qe::ui::msgBox(e.text(), qe::ui::Buttons::Ok, qe::ui::Icon::Information);
         return false;
     }

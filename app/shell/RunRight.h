@@ -15,8 +15,9 @@ enum RightKind : qint16 { WindowKind = 1, ReportKind = 2 };
 bool CheckRunRight(const QString &rightCode, qint16 kind);
 // The refusal of a run right in the wording of its kind (none for another kind).
 void TellRunRightRefused(qint16 kind);
-// The same test without any message of its own.
-bool HasRunRight(const QString &rightCode);
+// The same test without any refusal message of its own; an error that reaches it shows its
+// text unless errorsTold is false (a test whose every failure leaves things as they stand).
+bool HasRunRight(const QString &rightCode, bool errorsTold = true);
 
 // The run right of a window found through its name: the T_SModule row whose window is
 // `formName`, then the logged-in user's run right for that row's right code. 1 granted,

@@ -91,8 +91,8 @@ CodeListsWindow::CodeListsWindow(CodeListsDeclaration declaration, QWidget *pare
         });
         handle(list.binding, &frame::GridBinding::changeRefused, [this, i](int row, int) {
             List &l = m_lists[i];
-            if (l.declaration.refusedChangeMarks && m_mode == WindowMode::Modifying &&
-                row <= int(l.loaded.size()))
+            if (l.declaration.refusalsThatMark.contains(l.binding->refusedBy()) &&
+                m_mode == WindowMode::Modifying && row <= int(l.loaded.size()))
                 l.changed.insert(row);
         });
     }

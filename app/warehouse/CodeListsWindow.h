@@ -46,9 +46,11 @@ struct ListDeclaration {
     // save updates the row found by the key it was loaded with), until a Modify has locked
     // the key column; false: stored keys stay locked while adding.
     bool storedKeysOpenWhileAdding = true;
-    // While modifying, a stored row whose typed change a check refused counts as changed, so
-    // the save checks it again and stops there instead of passing over it.
-    bool refusedChangeMarks = false;
+    // While modifying, a stored row whose typed change a check of one of these kinds refused
+    // (an empty or a repeated entry) counts as changed, so the save checks it again and stops
+    // there instead of passing over it; a refusal of any other kind (a look-up that found
+    // nothing) leaves the row as it stood. Empty: no refusal marks a row.
+    QList<frame::Check::Kind> refusalsThatMark;
     // A reading that finds no row shows one empty row; false: a grid without rows (Add gives
     // the first).
     bool emptyShowsARow = true;

@@ -52,6 +52,14 @@ qe::db::Conditions movementsOf(const SerialCaptureDeclaration &d, const QString 
     return movementsOf(d.windowName, number, d.direction);
 }
 
+// A place's name as the place master spells it, for the name typed into a line; the typed
+// name, trimmed, when it names no place.
+QString storedPlaceName(const QString &typed)
+{
+    const QString name = placeNameOf(placeIdOf(typed.trimmed()));
+    return name.isEmpty() ? typed.trimmed() : name;
+}
+
 // A pick of the document's line: its number as text, line, item and place (the last two in
 // any case).
 template <class Pick>
@@ -139,7 +147,10 @@ template <class Pick> QString SerialCapture<Pick>::quantityText(int row) const
 
 template <class Pick> double SerialCapture<Pick>::quantityOf(int row) const
 {
-    const double quantity = numericValue(quantityText(row));
+    // The quantity and the spare are added as numbers, not as the text the picker shows.
+    double quantity = numericValue(cell(row, m_declaration.quantityColumn));
+    if (m_declaration.spareColumn != 0)
+        quantity += numericValue(cell(row, m_declaration.spareColumn));
     return m_declaration.quantityAsMagnitude ? std::fabs(quantity) : quantity;
 }
 
@@ -203,7 +214,7 @@ SerialCapture<Pick>::demand(const frame::SerialPickDocument &document, const QSt
                           .itemNo = item->ItemNo,
                           .itemName = item->ItemName,
                           .whsCode = placeId,
-                          .whsName = place.trimmed(),
+                          .whsName = placeNameOf(placeId),
                           .demand = quantity,
                           .open = quantity,
                           .remark = cell(r, d.remarkColumn),
@@ -262,7 +273,7 @@ template <class Pick> bool SerialCapture<Pick>::checkPicks(const QString &number
     QList<SerialDemand> demands;
     for (int r = 1; r <= m_lines.maxRows(); ++r) {
         const std::optional<core::clsEItem> item = engapp::findItem(cell(r, d.itemColumn).trimmed());
-        const QString warehouse = cell(r, d.warehouseColumn).trimmed();
+        const QString warehouse = storedPlaceName(cell(r, d.warehouseColumn));
         if (item && item->ItemBtch != 0 && needsPicks(r) &&
             !(d.placeOnlyWherePicked && warehouse.isEmpty()))
             demands.append({r, item->ItemNo, warehouse, quantityOf(r)});
@@ -318,7 +329,7 @@ template <class Pick> bool SerialCapture<Pick>::buildArrivals()
             to[i].put(arrival, from[i].get(pick));
         arrival.LineNum = 0;
         arrival.WhsCode = placeId;
-        arrival.WhsName = place.trimmed();
+        arrival.WhsName = placeNameOf(placeId);
         arrival.Status = 1;
         arrival.Direction = 1;
         m_arrivals.append(arrival);

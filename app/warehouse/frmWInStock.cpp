@@ -84,6 +84,7 @@ frame::DocumentDeclaration stockInWindow()
         .documentKind = u"入库单"_s,
         .heading = u"仓库入库单              X"_s,
         .linesPage = u"入库明细"_s,
+        .lineButtonsBelowTabs = true,
         .treeName = u"treInStock"_s,
         .gridName = u"vasInStock"_s,
         .toolbarName = u"tlbInStock"_s,
@@ -196,8 +197,8 @@ frmWInStock::frmWInStock(QWidget *parent)
     tip->setObjectName(u"cmdTip"_s);
     auto *serials = new QPushButton(u"批次(序列号)"_s);
     serials->setObjectName(u"cmdBarCode"_s);
-    lineButtonRow().addWidget(tip);
-    lineButtonRow().addStretch();
+    // The tip stands on the lines' page; the serial capture at the frame's foot, right.
+    static_cast<QBoxLayout *>(grid().parentWidget()->layout())->addWidget(tip, 0, Qt::AlignLeft);
     lineButtonRow().addWidget(serials);
 
     combo(KindField).addItems(Kinds);
@@ -490,8 +491,8 @@ void frmWInStock::placeListFor(int row)
     QStringList names;
     for (const core::clsWPlace &p : std::as_const(places))
         names.append(p.PlaceName);
-    // A place may also be typed; the line checks refuse a name no place bears.
-    grid().setCellList(row, inCol::Place, names, true);
+    // A place is picked from the list, never typed.
+    grid().setCellList(row, inCol::Place, names);
 }
 
 void frmWInStock::cellChanged(int row, int col)
@@ -560,8 +561,8 @@ void frmWInStock::sourceTyped(int row)
         for (const core::clsCPuri &l : std::as_const(orderLines))
             if (l.Status == 2)
                 items.append(l.ItemNo);
-        // An item may also be typed; its check refuses one the order does not buy.
-        g.setCellList(row, inCol::Item, items, true);
+        // Once the order is known its item is picked from the items still open on it.
+        g.setCellList(row, inCol::Item, items);
         return;
     }
     }
@@ -852,7 +853,9 @@ bool frmWInStock::maintainCost(const QList<core::clsWInStocki> &lines, double no
         carrier.Price = kind() == StockInKind::Purchased ? posting.purchaseCost(line.PurNo, line.ItemNo)
                                                          : posting.materialCost(line.ItemNo);
         carrier.CurrencyID = base;
-        if (costs.SetStockPrice(carrier) != 1)
+        // A place kept in another currency keeps its price after the clash is told (0); the
+        // line still records its own cost. Only a database error (2) ends the save.
+        if (costs.SetStockPrice(carrier) == 2)
             return false;
         costs.UpdateLineCost(suitestore::CostedLines::StockIn, noteNo, line.No, carrier.Price,
                              base);

@@ -75,9 +75,9 @@ private:
     void renumbered(double number);
     bool numberNote(core::clsWInStockh &header);
     qint16 writeNote(core::clsWInStockh &header, QList<core::clsWInStocki> &lines);
-    // Folds each line into its place's moving average and records its cost on the line; false,
-    // which refuses the whole note, at the first place keeping its stock in another currency
-    // or the first error (its message told).
+    // Folds each line into its place's moving average and records its cost on the line. A place
+    // keeping its stock in another currency keeps its price after its message, and the line
+    // still takes its cost; false, which refuses the whole note, only at a database error.
     bool maintainCost(const QList<core::clsWInStocki> &lines, double noteNo);
     void showSaved(double noteNo, bool added);
     bool hasSerialMovements(double noteNo);

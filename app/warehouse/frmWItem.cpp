@@ -162,8 +162,10 @@ frmWItem::frmWItem(QWidget *parent)
         frame::pickSupplier(*this, *supplier, sourceType() == 2 ? u"2"_s : u"1"_s,
                             [this] { ShowProviderName(); });
     });
+    // A failing step of the change handling is passed over without a word; only the source
+    // look-up tells its error (cellChanged).
     handle(&lines(), &frame::GridBinding::changeAccepted,
-           [this](int row, int col) { cellChanged(row, col); });
+           [this](int row, int col) { cellChanged(row, col); }, ErrorBox::ignoring());
     // Enter in the last cell appended a row (the base's handler ran first): it takes its number.
     handle(&grid(), &qe::widgets::Grid::keyDown,
            [this](int, Qt::KeyboardModifiers) { NumberNewRow(); });
@@ -528,13 +530,19 @@ void frmWItem::cellChanged(int row, int col)
         if (g.text(row, Batch).trimmed().isEmpty())
             return g.setText(row, Item, {});
     }
-    if (CheckDuplicateLine(row))
+    // Each step that fails is passed over and the next one runs.
+    const auto step = [](const std::function<void()> &work) {
+        trapped(work, ErrorBox::ignoring());
+    };
+    bool duplicate = false;
+    step([&] { duplicate = CheckDuplicateLine(row); });
+    if (duplicate)
         return;
     if (type == 3 && g.text(row, Source).trimmed().isEmpty())
-        CheckPurchaseItem(row);
+        step([&] { CheckPurchaseItem(row); });
     else
-        FillFromSource(row);
-    FillItemInfo(row);
+        trapped([&] { FillFromSource(row); }, ErrorBox::critical(u"错误提示"_s));
+    step([&] { FillItemInfo(row); });
     for (int c : {int(Inspected), int(Good), int(Bad)})
         g.setText(row, c, u"0"_s);
 }

@@ -170,13 +170,6 @@ QString orderItemKey(double purNo, const QString &itemNo)
     return QString::number(purNo, 'f', 0) + u'|' + qe::db::comparedCode(itemNo);
 }
 
-// A row's order and item, grouped as the save groups the note's lines.
-QString orderItemKey(const qe::widgets::Grid &g, int row)
-{
-    return orderItemKey(frame::numericValue(g.text(row, Order).trimmed()),
-                        g.text(row, Item).trimmed());
-}
-
 } // namespace
 
 frmWPurOut::frmWPurOut(QWidget *parent)
@@ -373,6 +366,8 @@ bool frmWPurOut::ShowNote(double number)
         grid().setText(row, Order, l.PurNo > 0 ? digits(l.PurNo) : QString());
         if (l.PurNo > 0)
             FillOrderItemList(row);
+        // The item as the item master and the line's order know it now.
+        showRowItem(row);
         grid().setText(row, Kind, l.BackType == 1 ? Before : l.BackType == 2 ? After : QString());
         FillPlaceList(row);
         grid().setText(row, Place, placeName(l.PlaceID));
@@ -462,11 +457,8 @@ void frmWPurOut::lockKeptColumns(bool locked)
 
 void frmWPurOut::addLine()
 {
-    if (fieldText(SupplierField).trimmed().isEmpty()) {
-        say(u"请输入厂商代号"_s);
-        field(SupplierField)->setFocus();
+    if (supplierMissing())
         return;
-    }
     const int last = grid().maxRows();
     if (last >= 1 && grid().text(last, Order).isEmpty() && grid().text(last, Item).isEmpty()) {
         say(u"上一行不能为空，请输入完整"_s);
@@ -475,8 +467,45 @@ void frmWPurOut::addLine()
     DocumentWindow::addLine();
 }
 
+// An emptied item empties what it showed; one not in the item master, or not on the row's
+// order when it has one, is emptied without a word.
+void frmWPurOut::showRowItem(int row)
+{
+    qe::widgets::Grid &g = grid();
+    const QString order = g.text(row, Order).trimmed();
+    const QString itemNo = g.text(row, Item).trimmed();
+    if (itemNo.isEmpty()) {
+        for (int c : {int(Type), int(Name), int(Desc), int(Unit)})
+            g.setText(row, c, {});
+    } else if (const std::optional<core::clsEItem> item = engapp::findItem(itemNo);
+               item && (order.isEmpty() || [&] {
+                   core::clsCPuri line;
+                   line.PurNo = frame::numericValue(order);
+                   line.ItemNo = item->ItemNo;
+                   const qint16 onIt = purchrules::clsBusCPuri().QueryItemNo(line);
+                   return onIt == 1 || onIt == 3; // 3: only closed lines
+               }())) {
+        g.setText(row, Type, item->F_Type);
+        engapp::showItem(g, row, Name, *item);
+    } else {
+        g.setText(row, Item, {});
+    }
+}
+
+// A line is typed for a supplier: without one the clerk is sent to its box.
+bool frmWPurOut::supplierMissing()
+{
+    if (!fieldText(SupplierField).trimmed().isEmpty())
+        return false;
+    say(u"请输入厂商代号"_s);
+    field(SupplierField)->setFocus();
+    return true;
+}
+
 void frmWPurOut::cellChanged(int row, int col)
 {
+    if (supplierMissing())
+        return;
     qe::widgets::Grid &g = grid();
     const QString qty = g.text(row, Qty).trimmed();
     if (!qty.isEmpty() && !frame::isNumeric(qty)) {
@@ -500,25 +529,8 @@ void frmWPurOut::cellChanged(int row, int col)
     } else if (col == Item) {
         if (!order.isEmpty())
             g.setText(row, Qty, {});
-        // An emptied item empties what it showed; one not in the item master, or not on the
-        // row's order, is emptied without a word. Either way the place starts anew.
-        const QString itemNo = g.text(row, Item).trimmed();
-        if (itemNo.isEmpty()) {
-            for (int c : {int(Type), int(Name), int(Desc), int(Unit)})
-                g.setText(row, c, {});
-        } else if (const std::optional<core::clsEItem> item = engapp::findItem(itemNo);
-                   item && (order.isEmpty() || [&] {
-                       core::clsCPuri line;
-                       line.PurNo = frame::numericValue(order);
-                       line.ItemNo = item->ItemNo;
-                       const qint16 onIt = purchrules::clsBusCPuri().QueryItemNo(line);
-                       return onIt == 1 || onIt == 3; // 3: only closed lines
-                   }())) {
-            g.setText(row, Type, item->F_Type);
-            engapp::showItem(g, row, Name, *item);
-        } else {
-            g.setText(row, Item, {});
-        }
+        // The place starts anew for the item shown.
+        showRowItem(row);
         FillPlaceList(row);
     } else if (col == Kind) {
         const bool before = g.text(row, Kind) == Before;
@@ -528,10 +540,10 @@ void frmWPurOut::cellChanged(int row, int col)
             FillPlaceList(row);
         g.setCellLocked(row, Place, before);
     } else if (col == Place || col == Qty) {
-        // A row repeats another of the same order, item and place as the note's lines count
-        // them, in whatever letters its item is typed.
+        // A row repeats another whose order, item and place read the same, each trimmed.
         const auto key = [&](int r) {
-            return orderItemKey(g, r) + u'|' + qe::db::comparedCode(g.text(r, Place).trimmed());
+            return g.text(r, Order).trimmed() + g.text(r, Item).trimmed() +
+                   g.text(r, Place).trimmed();
         };
         for (int r = 1; r <= g.maxRows(); ++r)
             if (r != row && key(r) == key(row)) {
@@ -584,11 +596,13 @@ bool frmWPurOut::placeHolds(int row, const QString &qty)
 void frmWPurOut::checkReceived(int row, const QString &order)
 {
     qe::widgets::Grid &g = grid();
-    // The rows of the order and item as the save holds them together, in whatever letters
-    // their item is typed.
+    // The rows, of either kind, whose order and item read as this row's, each trimmed. The
+    // save holds the note's returns after stock-in against the order again as the order's
+    // lines count them.
     double total = 0;
     for (int r = 1; r <= g.maxRows(); ++r)
-        if (orderItemKey(g, r) == orderItemKey(g, row))
+        if (g.text(r, Order).trimmed() == order &&
+            g.text(r, Item).trimmed() == g.text(row, Item).trimmed())
             total += frame::numericValue(g.text(r, Qty));
     core::clsCPuri received;
     received.PurNo = frame::numericValue(order);
@@ -664,7 +678,8 @@ QList<core::clsWPurOuti> frmWPurOut::storedLinesNow(double backNo)
 bool frmWPurOut::isRowsLine(const core::clsWPurOuti &stored, const core::clsWPurOuti &row,
                             const QString &rowPlace)
 {
-    return stored.No == row.No && stored.PurNo == row.PurNo && stored.ItemNo == row.ItemNo &&
+    return stored.No == row.No && stored.PurNo == row.PurNo &&
+           (row.ItemNo.isEmpty() || stored.ItemNo == row.ItemNo) &&
            (row.PlaceID.isEmpty() || placeName(stored.PlaceID).trimmed() == rowPlace);
 }
 
@@ -849,12 +864,16 @@ void frmWPurOut::SaveClick()
             refused = overReceived(note.BackNo, lines, adding);
             if (!refused.isEmpty() || !adjustReceived(note.BackNo, lines))
                 return 0;
+            const QList<core::clsWPurOuti> storedBefore =
+                adding ? QList<core::clsWPurOuti>() : storedLinesNow(note.BackNo);
             if (adding && !writeNew(note, lines))
                 return 0;
             if (const qint16 kept = adding ? qint16(1) : writeKept(note, lines); kept != 1)
                 return kept;
-            refused = placeShortage(lines);
-            if (!refused.isEmpty() || m_capture.savePicks(note.BackNo) == 2)
+            refused = placeShortage(lines, storedBefore);
+            // Only a new note's serials and batches leave with it: a modified note has none
+            // (Modify refuses one that has), and picks left from an abandoned entry stay behind.
+            if (!refused.isEmpty() || (adding && m_capture.savePicks(note.BackNo) == 2))
                 return 0;
             // A new note's lines are costed once its stock and serials are settled.
             if (adding && !stampCost(note, lines))
@@ -931,9 +950,10 @@ bool frmWPurOut::adjustReceived(double backNo, const QList<core::clsWPurOuti> &l
 
 // Each order and item the note returns after stock-in, held against what the supplier's order
 // received as its lines stand now under the save's locks: another workstation may have
-// received or given back against them since the lines were typed. As when they were typed, the
-// note's rows of the order and item count whatever their kind, and a modified note's own
-// stored returns count as received. The message that refuses the note, empty when it fits.
+// received or given back against them since the lines were typed. Only the returns after
+// stock-in count, and a modified note's own stored returns count as received: the note is
+// refused only where this save takes more back from the order than it received. The message
+// that refuses the note, empty when it fits.
 QString frmWPurOut::overReceived(double backNo, const QList<core::clsWPurOuti> &lines, bool adding)
 {
     const QString supplier = fieldText(SupplierField).trimmed();
@@ -946,24 +966,36 @@ QString frmWPurOut::overReceived(double backNo, const QList<core::clsWPurOuti> &
         held.insert(key);
         double total = 0;
         for (const core::clsWPurOuti &o : lines)
-            if (orderItemKey(o.PurNo, o.ItemNo) == key)
+            if (o.BackType == 2 && orderItemKey(o.PurNo, o.ItemNo) == key)
                 total += o.BackQty;
-        const double received = returns.receivedNow(l.PurNo, l.ItemNo, supplier) +
-                                (adding ? 0 : returns.returnedNow(backNo, l.PurNo, l.ItemNo));
-        if (!stockstore::PlaceStock::covers(received, total))
+        const double more = total - (adding ? 0 : returns.returnedNow(backNo, l.PurNo, l.ItemNo));
+        if (more > 0 &&
+            !stockstore::PlaceStock::covers(returns.receivedNow(l.PurNo, l.ItemNo, supplier), more))
             return u"输入的退料数量大于采购单中已送数量和，请查证"_s;
     }
     return {};
 }
 
-// Every place a return after stock-in took goods from, once the note's stock moves are made:
-// its stock, read under the moves' locks, stays at 0 or above. The message that refuses the
-// note, empty when every place covers its lines.
-QString frmWPurOut::placeShortage(const QList<core::clsWPurOuti> &lines)
+// Every place this save takes more of an item from than the note's stored returns after
+// stock-in gave back to it: its stock, read under the moves' locks once they are made, stays
+// at 0 or above. A place the save takes nothing more from is left as it stands, also below 0.
+// The message that refuses the note, empty when every such place covers its lines.
+QString frmWPurOut::placeShortage(const QList<core::clsWPurOuti> &lines,
+                                  const QList<core::clsWPurOuti> &storedBefore)
 {
+    const auto key = [](const core::clsWPurOuti &l) {
+        return qe::db::comparedCode(l.ItemNo) + u'|' + qe::db::comparedCode(l.PlaceID);
+    };
+    QHash<QString, double> taken;
+    for (const core::clsWPurOuti &l : lines)
+        if (l.BackType == 2)
+            taken[key(l)] += l.BackQty;
+    for (const core::clsWPurOuti &l : storedBefore)
+        if (l.BackType == 2)
+            taken[key(l)] -= l.BackQty;
     stockstore::PlaceStock places;
     for (const core::clsWPurOuti &l : lines) {
-        if (l.BackType != 2)
+        if (l.BackType != 2 || taken.value(key(l)) <= 0)
             continue;
         const std::optional<double> left = places.locked(l.ItemNo, l.PlaceID);
         if (!left || !stockstore::PlaceStock::covers(*left, 0))

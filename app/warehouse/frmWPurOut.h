@@ -43,7 +43,8 @@ private:
     void lockKeptColumns(bool locked);
     bool adjustReceived(double backNo, const QList<core::clsWPurOuti> &lines);
     QString overReceived(double backNo, const QList<core::clsWPurOuti> &lines, bool adding);
-    static QString placeShortage(const QList<core::clsWPurOuti> &lines);
+    static QString placeShortage(const QList<core::clsWPurOuti> &lines,
+                                 const QList<core::clsWPurOuti> &storedBefore);
     bool writeNew(core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
     qint16 writeKept(core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
     bool stampCost(const core::clsWPurOuth &note, const QList<core::clsWPurOuti> &lines);
@@ -55,6 +56,9 @@ private:
     // Node 3, the newest note, shown; with none, the window emptied and browsing.
     void showFirstNote();
     void cellChanged(int row, int col);
+    // The row's item shown from the item master, and only when it is on the row's order.
+    void showRowItem(int row);
+    bool supplierMissing();
     bool placeHolds(int row, const QString &qty);
     void checkReceived(int row, const QString &order);
     void FillOrderItemList(int row);
@@ -68,7 +72,8 @@ private:
     // The note's lines as they are stored now, the last first, read locking inside the
     // caller's transaction.
     static QList<core::clsWPurOuti> storedLinesNow(double backNo);
-    // Whether a line stored now is the one a row shows: the row's number, order and item, and
+    // Whether a line stored now is the one a row shows: the row's number, order and item (any,
+    // when the display emptied the row's item: no longer in the item master or on its order), and
     // its place bears the name the row shows (places of other numbers may bear it too), or the
     // row's place name no longer finds a place in the place master.
     static bool isRowsLine(const core::clsWPurOuti &stored, const core::clsWPurOuti &row,

@@ -92,10 +92,15 @@ frame::DocumentDeclaration scrapWindow()
         .headerEditorKind = 2,
         .enterMovesFields = true,
         .enterAddsLine = true,
+        // Enter at the end of the last line appends one whatever the mode: a note only viewed
+        // shows the empty line, which nothing stores.
+        .enterAddsLineInAnyMode = true,
         .printWindow = u"FrmQueryWScrap"_s,
         .printRight = u"Wrp015"_s,
         .shownLineKey = u"ItemNo"_s,
         .shownLineLookUp = engapp::itemLookUp(),
+        // The header locks at the load and at Cancel; a save or a tree click leaves it open.
+        .headerLocking = frame::HeaderLocking::ByLoadAndCancel,
         // The grid as wide as the tab strip, the frame 50 twips below the tree, the strip 50
         // twips above the frame's bottom.
         .margins = {.gridNarrower = 0, .frameBelowTree = 50, .tabsBottom = 50},
@@ -185,6 +190,7 @@ void frmWScrap::Form_Load()
     departs->setCurrentIndex(-1);
     FillMonthTree();
     TreeviewClick();
+    setHeaderLocked(true);
 }
 
 void frmWScrap::FillMonthTree()
@@ -508,6 +514,7 @@ void frmWScrap::NullClick()
     shell::ClearForm(*this);
     grid().setMaxRows(0);
     showNewest();
+    setHeaderLocked(true);
     // The newest note shown without lines is one no save finished (a save stores a note whole,
     // so a note another workstation is saving is never seen without its lines): it goes with
     // its day counter, and the next newest is shown. One that another workstation stored

@@ -161,7 +161,7 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .referenceTrimmed = true,
               .keyLockedOnModify = true,
               .storedKeysOpenWhileAdding = false, // Add locks the stored IDs too
-              .refusedChangeMarks = true,
+              .refusalsThatMark = {Check::Kind::Required, Check::Kind::Unique},
               .emptyShowsARow = false,
               .addTakesEmptyLastRow = false,
               .nothingToDelete = NothingToDelete,
@@ -203,7 +203,7 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
               .referenceTrimmed = true,
               .keyLockedOnModify = true,
               .storedKeysOpenWhileAdding = false, // Add locks the stored IDs too
-              .refusedChangeMarks = true,
+              .refusalsThatMark = {Check::Kind::Required, Check::Kind::Unique},
               .emptyShowsARow = false,
               .addTakesEmptyLastRow = false,
               .nothingToDelete = NothingToDelete,
@@ -261,6 +261,9 @@ CodeListsDeclaration warePlaces(std::shared_ptr<QString> warehouse, std::shared_
                                    {toolbar::Command::Print, frame::CommandState::Right,
                                     frame::CommandState::Off, frame::CommandState::Off}),
         .renamesStockPlaces = true,
+        // Enter stores a finished place unless the last edit begun was a Modify: before any
+        // edit, while adding, and after an addition was saved or cancelled.
+        .enterStoresUnlessLastEditModified = true,
     };
 }
 

@@ -16,6 +16,7 @@
 #include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/app/SerialPickTesting.h"
 #include "tests/app/ItemPickerTesting.h"
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
@@ -172,32 +173,11 @@ protected:
             QStringLiteral("%1|%1|%2").arg(c.stored ? 1 : 0).arg(c.stored ? c.left - 3 : c.left))
             << c.name;
     }
-    // Picks, on the document's first line, the quantities of the serial or batch rows the
-    // picker offers, in its order, as the clerk types them.
     void pickOnFirstLine(const QStringList &quantities)
     {
-        if (!shell::WindowRegistry::instance().has(QStringLiteral("FrmABatchOutput")))
-            shell::WindowRegistry::instance().add(QStringLiteral("FrmABatchOutput"),
-                                                  [] { return new stockapp::FrmABatchOutput; });
-        QTest::mouseClick(this->window->template findChild<QPushButton *>(
-                              QStringLiteral("cmdBarCode")),
-                          Qt::LeftButton);
-        auto *picker = batchPicker();
-        ASSERT_TRUE(picker && picker->isVisible());
-        picker->gridOibt().setActiveCell(1, 1);
-        picker->lineClicked(1);
-        ASSERT_EQ(picker->gridBcprint().maxRows(), quantities.size());
-        for (int row = 1; row <= quantities.size(); ++row)
-            qe::test::typeIntoCell(picker->gridBcprint(), row, 13, quantities[row - 1]);
-        picker->take();
-        ASSERT_TRUE(picker->CommitSelection());
-        picker->close();
+        qe::test::pickOnFirstLine(*this->window, quantities);
     }
-    static stockapp::FrmABatchOutput *batchPicker()
-    {
-        return qobject_cast<stockapp::FrmABatchOutput *>(
-            shell::WindowRegistry::instance().window(QStringLiteral("FrmABatchOutput")));
-    }
+    static stockapp::FrmABatchOutput *batchPicker() { return qe::test::stockOutPicker(); }
     // Enter in each header field while adding moves the focus to the field named beside it,
     // the next in the window's Tab order.
     void expectEnterPath(const QList<std::pair<const char *, const char *>> &steps)

@@ -331,7 +331,8 @@ TEST_F(MasterGridWindows, AnAddTheDatabaseFailsEmptiesTheKeyUnlessTheWindowDecla
 // An add the database fails inside the save's transaction: the data tier's box, then the
 // business class's own failure box, both once the transaction has ended; then the key is typed
 // again, or the row stays as typed where the window says its own refusal, or the save ends
-// (over an empty table the grid keeps what it showed).
+// (over an empty table the grid keeps what it showed, or, where the window's reading empties
+// it, shows no row).
 TEST_F(MasterGridWindows, AnAddTheDatabaseFailsShowsTheBusinessBoxAfterTheDataTiersBox)
 {
     struct Case {
@@ -344,6 +345,7 @@ TEST_F(MasterGridWindows, AnAddTheDatabaseFailsShowsTheBusinessBoxAfterTheDataTi
         Icon icon = Icon::Critical;
         bool keyKept = false;
         WindowMode after = WindowMode::Adding;
+        int rowsAfter = 1;
     };
     const QList<Case> cases = {
         {"frmSPackageMode", "T_SPackage", "F_Package", {name("坏")}, "增加失败", "错误提示",
@@ -356,7 +358,7 @@ TEST_F(MasterGridWindows, AnAddTheDatabaseFailsShowsTheBusinessBoxAfterTheDataTi
          {name("坏"), name("坏币"), QStringLiteral("$")},
          "增加失败"},
         {"frmBOrderType", "T_BOrderType", "F_OrderType", {name("坏")}, "失败", "错误提示",
-         Icon::Critical, true, WindowMode::Viewing},
+         Icon::Critical, true, WindowMode::Viewing, 0},
         {"frmQTestMode", "T_QTestMode", "F_TestMode", {name("坏")}, nullptr, "", Icon::None, true,
          WindowMode::Viewing},
         // Boxes the business classes map the data tier's error code to.
@@ -403,10 +405,12 @@ TEST_F(MasterGridWindows, AnAddTheDatabaseFailsShowsTheBusinessBoxAfterTheDataTi
             EXPECT_EQ(told[1].icon, c.icon);
         }
         EXPECT_EQ(window->windowMode(), c.after);
-        ASSERT_EQ(g.maxRows(), 1);
-        EXPECT_EQ(g.text(1, 1), c.keyKept ? c.row[0] : QString());
-        for (int col = 2; col <= c.row.size(); ++col)
-            EXPECT_EQ(g.text(1, col), c.row[col - 1]) << "column " << col;
+        ASSERT_EQ(g.maxRows(), c.rowsAfter);
+        if (c.rowsAfter == 1) {
+            EXPECT_EQ(g.text(1, 1), c.keyKept ? c.row[0] : QString());
+            for (int col = 2; col <= c.row.size(); ++col)
+                EXPECT_EQ(g.text(1, col), c.row[col - 1]) << "column " << col;
+        }
         EXPECT_EQ(
             qe::test::scalar(QStringLiteral("select count(*) from %1").arg(name(c.table))).toInt(),
             0);

@@ -237,6 +237,47 @@ TEST_F(SalesPrints, ChangeNoticesPrintByNumberWithTheirKinds)
     EXPECT_TRUE(preview({}, {}).contains(u"20241204001"_s));
 }
 
+// The other change is stored in words: its box is ticked for any words, as the notice window
+// ticks it, and empty for none or a 0.
+TEST_F(SalesPrints, TheOtherChangeIsTickedWhenItsWordsAreStored)
+{
+    open<salesapp::FrmQueryBOrdChange1>();
+    const struct {
+        const char16_t *other, *box;
+    } cases[] = {{u"0", u"□其它"}, {u"", u"□其它"}, {u"1", u"■其它"}, {u"改用新包装", u"■其它"}};
+    for (const auto &c : cases) {
+        execute(u"update T_BOrdChange set F_Other = '%1' where F_UpNo = 20241203001"_s.arg(
+            QString::fromUtf16(c.other)));
+        const QString text = preview(u"20241203001"_s, u"20241203001"_s);
+        EXPECT_TRUE(text.contains(QString::fromUtf16(c.box)))
+            << qPrintable(QString::fromUtf16(c.other)) << qPrintable(text);
+    }
+}
+
+// The notices by other fields take the item's fields first, then the customer names, on the
+// form, in tab order and in the conditions.
+TEST_F(SalesPrints, TheCustomerNamesFollowTheItemsFields)
+{
+    frame::PrintParameterWindow &w = open<salesapp::FrmQueryBOrdChange2>();
+    QWidget *desc = w.criterion(u"txtDesc"_s);
+    ASSERT_NE(desc, nullptr);
+    EXPECT_GT(w.txtProdStat().geometry().top(), desc->geometry().top());
+    // The next field Tab stops at.
+    const auto nextStop = [](QWidget *field) {
+        do
+            field = field->nextInFocusChain();
+        while (!(field->focusPolicy() & Qt::TabFocus));
+        return field;
+    };
+    EXPECT_EQ(nextStop(desc), &w.txtProdStat());
+    EXPECT_EQ(nextStop(&w.txtProdStat()), &w.txtProdEnd());
+    qobject_cast<QLineEdit *>(w.criterion(u"txtcode"_s))->setText(u"P1"_s);
+    w.txtProdStat().setText(u"东方电器"_s);
+    const qe::db::Statement where = w.conditions();
+    EXPECT_EQ(where.sql, u" WHERE E.F_ItemNo = ? AND B.F_CustName = ?"_s);
+    EXPECT_EQ(where.params, (QVariantList{u"P1"_s, u"东方电器"_s}));
+}
+
 // Opened while the notice window is closed, the notices by number start at the notice that
 // window shows first when it opens: the highest of the newest month.
 TEST_F(SalesPrints, ChangeNoticesByNumberStartAtTheNoticeTheirWindowShowsFirst)

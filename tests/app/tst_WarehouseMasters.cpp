@@ -2430,6 +2430,86 @@ TEST_F(RelationWindow, EnterAfterARepeatedNameSaysTheMissingIdOnlyInTheWarehouse
     }
 }
 
+// While modifying, a stored relation row whose changed name was refused as empty or as another
+// row's counts as changed, so Save stops at it; a name the look-up does not find, or finds
+// assigned, is refused and emptied, and the row is left as it stood: Save passes it by.
+TEST_F(RelationWindow, OnlyAnEmptyOrRepeatedNameKeepsAStoredRowForTheSave)
+{
+    execute(u"insert into t_wareplace values ('A01', 'P2')"_s);
+    const struct {
+        const char *what;
+        QString typed;
+        QString said;         // by the change
+        QStringList saveSaid; // by the save
+        frame::WindowMode after;
+    } cases[] = {
+        {"unknown name", u"九号位"_s, u"输入储位名称不存在，请重新输入"_s, {},
+         frame::WindowMode::Viewing},
+        {"assigned name", u"三号位"_s, u"该储位已被其他仓库使用，请重新输入！"_s, {},
+         frame::WindowMode::Viewing},
+        {"emptied name", {}, u"储位名称不能为空，请填写！"_s, {u"储位名称不能为空，请填写!"_s},
+         frame::WindowMode::Modifying},
+        {"repeated name", u"二号位"_s, u"储位名称重复，请重填"_s,
+         {u"储位名称不能为空，请填写!"_s}, frame::WindowMode::Modifying},
+    };
+    open();
+    clickNode(u"A01_成品仓"_s);
+    auto &g = window->grid(0);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        click(Command::Update);
+        messages.clear();
+        commitCell(g, 1, 2, c.typed);
+        EXPECT_EQ(messages.texts(), QStringList{c.said});
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), c.saveSaid);
+        EXPECT_EQ(window->mode(), c.after);
+        if (window->mode() != frame::WindowMode::Viewing)
+            click(Command::Null);
+        EXPECT_EQ(scalar(u"select group_concat(F_PlaceID order by F_PlaceID) from t_wareplace "
+                         "where F_WareNameID = 'A01'"_s)
+                      .toString(),
+                  u"P1,P2"_s);
+    }
+}
+
+// Enter in the last cell of the places' list stores the row whenever the last edit begun in the
+// window was no Modify: before any edit, after an addition was cancelled, again after the next
+// Add; after a Modify it does nothing until then. A stored place is refused by the table
+// without a word, and the next row opens all the same.
+TEST_F(RelationWindow, EnterInThePlacesListStoresUnlessTheLastEditBegunWasAModify)
+{
+    const struct {
+        const char *before;
+        std::optional<Command> edit; // begun on the places' list and cancelled
+        bool stores;
+    } cases[] = {
+        {"opened", std::nullopt, true},
+        {"added", Command::Add, true},
+        {"modified", Command::Update, false},
+        {"added after a modify", Command::Add, true},
+    };
+    open();
+    clickNode(u"储位管理"_s);
+    auto &places = window->grid(2);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.before);
+        if (c.edit) {
+            click(*c.edit);
+            click(Command::Null);
+        }
+        ASSERT_EQ(places.maxRows(), 3);
+        messages.clear();
+        places.setActiveCell(3, places.maxCols());
+        QTest::keyClick(&places, Qt::Key_Return);
+        EXPECT_EQ(messages.texts(), QStringList{});
+        EXPECT_EQ(places.maxRows(), c.stores ? 4 : 3);
+        EXPECT_EQ(window->mode(), frame::WindowMode::Viewing);
+        EXPECT_EQ(scalar(u"select count(*) from T_WPlace"_s).toInt(), 3);
+    }
+}
+
 // The repeat a mouse move reported belongs to that move: the next key starts afresh, so Enter
 // on the emptied name with no ID asks for the ID.
 TEST_F(RelationWindow, ARepeatRefusedByAMouseMoveDoesNotSilenceALaterEnter)

@@ -152,9 +152,9 @@ TEST_F(ChangeNoticeWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
 }
 
 // The notice's number and day and the batch's stored values are labels beside their captions:
-// they take neither the focus nor typing. Emptying the boxes for a new notice leaves them; the
-// change kinds take the batch's values with them, all but the old spare quantity, which stays
-// until a batch is typed, and the new notice shows its own number and day.
+// they take neither the focus nor typing. Emptying the boxes for a new notice empties the
+// batch, whose look-up takes the batch's values with them, the old spare quantity too, and the
+// new notice shows its own number and day.
 TEST_F(ChangeNoticeWindow, TheStoredValuesAreLabelsThatANewNoticeEmptiesWithItsKinds)
 {
     open();
@@ -169,7 +169,7 @@ TEST_F(ChangeNoticeWindow, TheStoredValuesAreLabelsThatANewNoticeEmptiesWithItsK
                   {"lblCustNo", QStringLiteral("C1"), QString()},
                   {"lblOldCorderNo", QStringLiteral("PO-1"), QString()},
                   {"lblOldQty", QStringLiteral("10"), QString()},
-                  {"lblBackQty", QStringLiteral("1"), QStringLiteral("1")},
+                  {"lblBackQty", QStringLiteral("1"), QString()},
                   {"lblOldDate", QStringLiteral("2026-12-20"), QString()}};
     for (const auto &v : values) {
         auto *label = window->findChild<QLabel *>(QString::fromLatin1(v.name));
@@ -187,6 +187,31 @@ TEST_F(ChangeNoticeWindow, TheStoredValuesAreLabelsThatANewNoticeEmptiesWithItsK
     EXPECT_EQ(caption("lblUpDate").text(), day);
     box("txtProdNo").setText(QStringLiteral("2026120001"));
     EXPECT_EQ(caption("lblBackQty").text(), QStringLiteral("1."));
+}
+
+// The batch's item, customer and customer order number are stored as the order review holds
+// them, blanks around them included.
+TEST_F(ChangeNoticeWindow, TheBatchCodesAreStoredAsTheReviewHoldsThem)
+{
+    const struct {
+        const char *item, *customer, *customerOrder;
+    } cases[] = {{"P1", "C1", "PO-1"}, {" P1 ", " C1", "PO-1  "}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        execute(QStringLiteral("delete from T_BOrdChange"));
+        execute(QStringLiteral("update T_POrderChk set F_ItemNo = '%1', F_CustNo = '%2', "
+                               "F_CorderNo = '%3'")
+                    .arg(QString::fromLatin1(c.item), QString::fromLatin1(c.customer),
+                         QString::fromLatin1(c.customerOrder)));
+        storeQuantityNotice();
+        EXPECT_EQ(said(), QString());
+        EXPECT_EQ(scalarText(QStringLiteral("select concat('[', F_ItemNo, '|', F_CustNo, '|', "
+                                            "F_OldcorderNo, ']') from T_BOrdChange")),
+                  QStringLiteral("[%1|%2|%3]")
+                      .arg(QString::fromLatin1(c.item), QString::fromLatin1(c.customer),
+                           QString::fromLatin1(c.customerOrder)));
+    }
 }
 
 TEST_F(ChangeNoticeWindow, ABatchWithoutReviewRowIsRefused)

@@ -396,23 +396,36 @@ TEST_F(OrderWindow, ALineIsDeletedOnlyWhenOneRowIsChosen)
         int last; // the chosen rows run from 1 to this one
         const char *said;
         const char *lines;
-    } cases[] = {{2, "请选择需要删除的记录！", "2"}, {1, "您确实需要删除产品编号为 P1的记录吗？", "1"}};
+        int askedAtColumn; // where the cursor stands while the clerk is asked; 0: not asked
+    } cases[] = {{2, "请选择需要删除的记录！", "2", 0},
+                 {1, "您确实需要删除产品编号为 P1的记录吗？", "1", 1}};
     open();
     qe::widgets::Grid &grid = window->grid();
+    // The cursor's column as the question is shown, before the answer changes the lines.
+    int askedAt = 0;
+    qe::ui::MessageHandler recorder;
+    recorder = qe::ui::setMessageHandler([&](const qe::ui::Message &message) {
+        if (message.text.startsWith(u"您确实"_s))
+            askedAt = grid.activeCol();
+        return recorder(message);
+    });
     for (const auto &c : cases) {
         SCOPED_TRACE(c.last);
         ASSERT_EQ(grid.maxRows(), 2);
-        grid.setActiveCell(1, 1);
-        Q_EMIT grid.cellClicked(1, 1);
+        askedAt = 0;
+        grid.setActiveCell(1, 7);
+        Q_EMIT grid.cellClicked(1, 7);
         grid.selectionModel()->select(
             QItemSelection(grid.model()->index(0, 0), grid.model()->index(c.last - 1, 0)),
             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         said();
         click(Command::Delete);
         EXPECT_EQ(said(), QString::fromUtf8(c.said));
+        EXPECT_EQ(askedAt, c.askedAtColumn);
         EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOrderi")),
                   QString::fromLatin1(c.lines));
     }
+    qe::ui::setMessageHandler(recorder);
 }
 
 // The transfer numbers the order's batches in the order of their items, whatever lines they
@@ -1003,6 +1016,35 @@ TEST_F(OrderWindow, QuotedPricesFillTheLineAndOnlyNewLinesAreRemoved)
     EXPECT_EQ(grid.maxRows(), 1);
 }
 
+// The line button takes only rows added since the modify began: an empty row that Enter opened
+// while the order was only viewed was there when it began, and stays like a stored line.
+TEST_F(OrderWindow, TheLineButtonKeepsEveryRowTheModifyBeganWith)
+{
+    storeOrder(firstOfToday());
+    open();
+    qe::widgets::Grid &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    g.setActiveCell(1, g.maxCols());
+    QTest::keyClick(&g, Qt::Key_Return);
+    ASSERT_EQ(g.maxRows(), 2);
+    click(Command::Update);
+    said();
+    const QString kept = QStringLiteral("修改状态，不能删除以前的记录，以前的记录只能在预览状态下，"
+                                        "选择需要删除的记录，再通过表头的删除按钮删除");
+    const struct {
+        int row;
+        QString said;
+        int rowsAfter;
+    } cases[] = {{1, kept, 2}, {2, kept, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        g.setActiveCell(c.row, 1);
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmddelete")), Qt::LeftButton);
+        EXPECT_EQ(said(), c.said);
+        EXPECT_EQ(g.maxRows(), c.rowsAfter);
+    }
+}
+
 // A modified order writes each stored line over its own number, whatever numbers the order's
 // lines carry (here one missing between them), never over the line at its row's position.
 TEST_F(OrderWindow, AModifiedOrderWritesEachLineOverItsOwnNumber)
@@ -1490,7 +1532,8 @@ TEST_F(OrderWindow, ALinesDeliveryDateIsCheckedAsADateAndAgainstTheOrderDate)
         const char16_t *said;
     } const cases[] = {
         {"", u"输入日期的格式错误，请检查/预交日期不能小于接单日期"},
-        {"31.02.x", u"输入日期的格式错误，请检查/预交日期不能小于接单日期"},
+        // The uniqueness check cannot read it as a date: it says so and lets the row pass.
+        {"31.02.x", u"类型不匹配/输入日期的格式错误，请检查/预交日期不能小于接单日期"},
         {"2000-01-01", u"预交日期不能小于接单日期"},
     };
     auto &g = window->grid();
@@ -1773,6 +1816,7 @@ struct LinesMeanwhileCase {
     QList<const char *> meanwhile;
     const char *lines; // the stored lines after the save, as number|item|quantity
     const char16_t *said = u"本单的明细已被其他用户修改，本次操作没有完成，请按本单现在的内容重新操作！";
+    bool addsALine = false; // the modify adds a line of P1, quantity 4, after the shown ones
 };
 
 class LinesChangedMeanwhile : public OrderWindow,
@@ -1795,6 +1839,14 @@ TEST_P(LinesChangedMeanwhile, AModifyWritesARowOnlyOverTheLineItWasShownFrom)
     click(Command::Update);
     said();
     qe::test::typeIntoCell(window->grid(), 1, 7, QStringLiteral("5"));
+    if (c.addsALine) {
+        box("lblCustName").setText(QStringLiteral("东方"));
+        box("txtDueDate").setText(QDate::currentDate().addDays(20).toString(Qt::ISODate));
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        ASSERT_EQ(window->grid().maxRows(), 3);
+        qe::test::typeIntoCell(window->grid(), 3, 1, QStringLiteral("P1"));
+        qe::test::typeIntoCell(window->grid(), 3, 7, QStringLiteral("4"));
+    }
     for (const char *sql : c.meanwhile)
         execute(QString::fromUtf8(sql));
     said();
@@ -1829,7 +1881,17 @@ INSTANTIATE_TEST_SUITE_P(
                            {"delete from T_BOrderi", "delete from T_BOrderh"},
                            "",
                            u"本单已被其他用户删除，本次操作没有完成！"},
-        LinesMeanwhileCase{"NothingChanged", {}, "1|P1|5,2|P3|3"}),
+        LinesMeanwhileCase{"NothingChanged", {}, "1|P1|5,2|P3|3"},
+        LinesMeanwhileCase{"NothingChangedAndALineIsAdded", {}, "1|P1|5,2|P3|3,3|P1|4", u"",
+                           true},
+        // The added row takes the number after the line stored meanwhile, never that line's.
+        LinesMeanwhileCase{"ALineCameWhileALineIsAdded",
+                           {"insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_OrdQty, F_Price, "
+                            "F_Currency, F_Rate, F_DeliverDate) select F_OrderNo, '3', 'P3', 9, "
+                            "100, 'RMB', 1, curdate() from T_BOrderh"},
+                           "1|P1|5,2|P3|3,3|P3|9,4|P1|4",
+                           u"",
+                           true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

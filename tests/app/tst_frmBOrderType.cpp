@@ -63,6 +63,40 @@ TEST_F(OrderTypeWindow, TypesAreOnlyAddedEachWrittenByEnter)
     EXPECT_EQ(messages.texts(), QStringList());
 }
 
+// A save reads the list again: without a type stored, not even the one its add refused, the
+// list has no row and Modify and Delete stay off. Add always opens a row, also after a listed
+// type of the empty text.
+TEST_F(OrderTypeWindow, AListWithoutTypesHasNoRowAndAddAlwaysOpensOne)
+{
+    const struct {
+        const char *stored; // the table's one type; none: empty
+        const char *typed;  // typed into the new row and saved; none: Add alone
+        int rowsAfter;
+        const char *usable;
+    } cases[] = {{nullptr, "a type longer than the sixty characters its column holds, refused",
+                  0, "A"},
+                 {"", nullptr, 2, "SC"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rowsAfter);
+        qe::test::execute(QStringLiteral("delete from T_BOrderType"));
+        if (c.stored)
+            qe::test::execute(QStringLiteral("insert into T_BOrderType values ('%1')")
+                                  .arg(QString::fromUtf8(c.stored)));
+        open();
+        auto &g = window->grid();
+        messages.clear();
+        click(Command::Add);
+        EXPECT_EQ(messages.texts(), QStringList());
+        if (c.typed) {
+            g.setText(g.maxRows(), 1, QString::fromUtf8(c.typed));
+            click(Command::Save);
+        }
+        EXPECT_EQ(g.maxRows(), c.rowsAfter);
+        EXPECT_EQ(usable(), QString::fromLatin1(c.usable));
+        close();
+    }
+}
+
 // The list keeps its design: a double-click on its headings opens no heading editor, also on
 // an empty list.
 TEST_F(OrderTypeWindow, TheHeadingsAreNotEdited)

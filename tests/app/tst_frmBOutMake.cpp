@@ -388,32 +388,58 @@ TEST_F(OutsourcingWindow, ABatchsReviewAndRequirementRowsCarryTheProductAsTyped)
 {
     open();
     startOrder();
-    typeLine(1, QStringLiteral(" P1"));
+    // The item master finds the number with its trailing blank, as the database compares.
+    typeLine(1, QStringLiteral("P1 "));
     click(Command::Save);
     EXPECT_EQ(said(), QString());
     EXPECT_EQ(scalarText(QStringLiteral("select concat('[', F_ItemNo, ']') from T_POrderChk")),
-              QStringLiteral("[ P1]"));
+              QStringLiteral("[P1 ]"));
     EXPECT_EQ(scalarText(QStringLiteral("select concat('[', F_ItemNo, ']') from T_POrder")),
-              QStringLiteral("[ P1]"));
+              QStringLiteral("[P1 ]"));
     EXPECT_EQ(scalarText(QStringLiteral("select concat('[', F_ItemNo, ']') from T_PMrph")),
               QStringLiteral("[P1]"));
 }
 
 TEST_F(OutsourcingWindow, ASaveThatFailsHalfwayLeavesNoBatchHeaderOrLine)
 {
-    // Another workstation holds the requirement row of the month's next batch.
-    storeBatch(firstBatchOfMonth(), 1);
     open();
     startOrder();
     typeLine(1, QStringLiteral("P1"));
+    // The line's remark is too long for its column: its add fails after the batch and the
+    // header were written.
+    grid().setText(1, 17, QString(300, u'r'));
     click(Command::Save);
-    EXPECT_NE(said(), QString());
+    EXPECT_EQ(said(), QStringLiteral("你输入的内容超过了允许长度，请检查/新增明细失败"));
     for (const char *table : {"T_POrderChk", "T_BOutMakeh", "T_BOutMakei", "T_SItemNo"})
         EXPECT_EQ(scalarText(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))),
                   QStringLiteral("0"))
             << table;
     EXPECT_EQ(grid().text(1, Batch), QString()) << "the line keeps no batch that was not stored";
     EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+}
+
+// The order requirements hold a row under the month's next batch number, which the review sheet
+// lacks: the number counts as registered. The line is stored on it, the review row gets its
+// decision, and the requirement row is neither added again nor planned.
+TEST_F(OutsourcingWindow, ANextBatchTheRequirementsHoldAlreadyCountsAsRegistered)
+{
+    const qint64 batch = firstBatchOfMonth();
+    storeBatch(batch, 7, "自制加工");
+    open();
+    startOrder();
+    typeLine(1, QStringLiteral("P1"));
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(scalarText(Lines), QStringLiteral("%1|P1|10|2.5|25|0").arg(batch));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_ProdNo, F_Way, F_CSNote) from "
+                                        "T_POrderChk")),
+              QStringLiteral("%1|外发加工|生产外发加工").arg(batch));
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(concat_ws('|', F_ProdNo, "
+                                        "F_OrderMode, F_OrdQty)) from T_POrder")),
+              QStringLiteral("%1|自制加工|7").arg(batch));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_PMrph")), QStringLiteral("0"));
+    EXPECT_EQ(grid().text(1, Batch), QString::number(batch));
 }
 
 // A line typed without a batch gets one due on the order's delivery date: without a date there
@@ -659,6 +685,127 @@ TEST_F(OutsourcingWindow, AModifiedOrderRewritesEachLineOverItsOwnBatch)
                                         "F_OrdoutQty) order by F_ProdNo separator ' / ') from "
                                         "T_BOutMakei")),
               QStringLiteral("%1|20 / %2|15").arg(b).arg(b + 1));
+}
+
+// The warehouse posts a receipt on a stored line, or takes one back, after the order was shown
+// for modifying: before the save, or while the save waits for the line's row. The save rewrites
+// the line's terms and leaves its received quantity, receipt date and state as they stand.
+struct ReceiptMeanwhileCase {
+    const char *name;
+    const char *storedReceipt; // the line's receipt columns when the order is shown
+    const char *posting;       // what the warehouse writes meanwhile
+    bool whileSaving;
+    const char *kept; // F_InQty|F_InDate|F_Status after the save
+};
+
+class ReceiptMeanwhile : public OutsourcingWindow,
+                         public ::testing::WithParamInterface<ReceiptMeanwhileCase> {};
+
+TEST_P(ReceiptMeanwhile, TheSaveLeavesTheLinesReceiptAsTheWarehouseWroteIt)
+{
+    const ReceiptMeanwhileCase c = GetParam();
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    storeBatch(b, 100);
+    storeOrder(number, {b});
+    execute(QStringLiteral("update T_BOutMakei set %1").arg(QString::fromUtf8(c.storedReceipt)));
+    open();
+    ASSERT_EQ(grid().maxRows(), 1);
+    click(Command::Update);
+    window->setFieldText(QStringLiteral("cboDeliveraddr"), QStringLiteral("深圳"));
+    const QString due = QDate::currentDate().addDays(10).toString(Qt::ISODate);
+    box("txtDueDate").setText(due);
+    grid().setText(1, Deliver, due);
+    qe::test::typeIntoCell(grid(), 1, Qty, QStringLiteral("15"));
+    ASSERT_EQ(said(), QString());
+    const QString posting = QStringLiteral("update T_BOutMakei set %1 where F_OrderOutNo = %2")
+                                .arg(QString::fromUtf8(c.posting))
+                                .arg(number);
+    if (c.whileSaving) {
+        qe::test::whileAnotherCommits({posting}, [&] { click(Command::Save); });
+    } else {
+        execute(posting);
+        click(Command::Save);
+    }
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_OrdoutQty, F_InQty, "
+                                        "date(F_InDate), F_Status) from T_BOutMakei")),
+              QStringLiteral("15|") + QString::fromUtf8(c.kept));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Warehouse, ReceiptMeanwhile,
+    ::testing::Values(
+        ReceiptMeanwhileCase{"PostedBeforeTheSave", "F_InQty = 0",
+                             "F_InQty = F_InQty + 8, F_InDate = '2026-12-01'", false,
+                             "8|2026-12-01|0"},
+        ReceiptMeanwhileCase{"PostedWhileTheSaveWaits", "F_InQty = 0",
+                             "F_InQty = F_InQty + 20, F_InDate = '2026-12-02', F_Status = 1",
+                             true, "20|2026-12-02|1"},
+        ReceiptMeanwhileCase{"TakenBackBeforeTheSave",
+                             "F_InQty = 8, F_InDate = '2026-11-30', F_Status = 1",
+                             "F_InQty = F_InQty - 8, F_Status = 0", false, "0|2026-11-30|0"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// While an order is modified, a stored line whose batch cell the clerk emptied is asked for its
+// batch only where the save writes it: when the line was changed, or when lines were appended
+// (every line is then asked). An unchanged line with none appended is neither asked nor written.
+TEST_F(OutsourcingWindow, AnEmptiedBatchRefusesTheSaveOnlyWhereTheLinesAreWritten)
+{
+    const struct {
+        const char *name;
+        bool changeEmptiedLine;
+        bool appendLine;
+        const char *stored; // the lines after the save, empty: refused
+    } cases[] = {{"unchanged, none appended", false, false, "20 / 15"},
+                 {"changed", true, false, ""},
+                 {"unchanged, one appended", false, true, ""}};
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char *table : {"T_BOutMakeh", "T_BOutMakei", "T_POrder"})
+            execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        for (qint64 batch : {b, b + 1, b + 2})
+            storeBatch(batch, 100);
+        storeOrder(number, {b, b + 1});
+        open();
+        click(Command::Update);
+        window->setFieldText(QStringLiteral("cboDeliveraddr"), QStringLiteral("深圳"));
+        const QString due = QDate::currentDate().addDays(10).toString(Qt::ISODate);
+        box("txtDueDate").setText(due);
+        for (int row : {1, 2})
+            grid().setText(row, Deliver, due);
+        qe::test::emptyCell(grid(), 1, Batch);
+        EXPECT_EQ(said(), QStringLiteral("订单批号不能为空，请填写!"));
+        qe::test::typeIntoCell(grid(), 2, Qty, QStringLiteral("15"));
+        if (c.changeEmptiedLine)
+            qe::test::typeIntoCell(grid(), 1, Price, QStringLiteral("4"));
+        if (c.appendLine) {
+            window->setFieldText(QStringLiteral("cboCurrency"), QStringLiteral("RMB"));
+            press("cmdAddDetaile");
+            qe::test::typeIntoCell(grid(), 3, Batch, QString::number(b + 2));
+            qe::test::typeIntoCell(grid(), 3, Price, QStringLiteral("2.5"));
+        }
+        ASSERT_EQ(said(), QString());
+        click(Command::Save);
+        const QString stored = QString::fromUtf8(c.stored);
+        const QString lines = scalarText(
+            QStringLiteral("select group_concat(F_OrdoutQty order by F_ProdNo separator ' / ') "
+                           "from T_BOutMakei"));
+        if (stored.isEmpty()) {
+            EXPECT_EQ(said(), QStringLiteral("订单批号不能为空，请填写!"));
+            EXPECT_EQ(lines, QStringLiteral("20 / 20"));
+            EXPECT_EQ(grid().activeRow(), 1);
+            EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+        } else {
+            EXPECT_EQ(said(), QString());
+            EXPECT_EQ(lines, stored);
+            EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        }
+        close();
+    }
 }
 
 // Another workstation gives some of a batch of 100 out on an order of its own after this order's
@@ -1291,6 +1438,85 @@ TEST_F(OutsourcingWindow, ALineDeletePutsTheCursorOnTheBatchItNames)
 
 // An order whose last line goes, by Delete on that line or found so by a cancel, goes with
 // it without a second question.
+// A delete takes the order's node out of the tree, and its month's node when the month keeps no
+// order; the tree is not read again, so an order another workstation stored meanwhile is not
+// listed until it is. An order the tree does not list (stored meanwhile without lines, which a
+// cancel deletes) leaves the tree and the window as they stand.
+TEST_F(OutsourcingWindow, ADeleteTakesOnlyTheOrdersNodeOutOfTheTree)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    const QString lastMonthDay =
+        scalarText(QStringLiteral("select date_format(curdate() - interval 1 month, '%Y%m%d')"));
+    const qint64 older = (lastMonthDay + QStringLiteral("001")).toLongLong();
+    const QString lastMonth = QStringLiteral("%1年%2月外发加工单")
+                                  .arg(lastMonthDay.left(4), lastMonthDay.mid(4, 2));
+    const struct {
+        const char *name;
+        qint64 deleted;
+        bool byCancel;
+        bool monthGoes;
+        qint64 shown;
+    } cases[] = {{"an order of a month that keeps another", number, false, false, number + 2},
+                 {"the only order of its month", older, false, true, number + 2},
+                 {"an order the tree does not list", number + 2, true, false, number + 2}};
+    const auto treeTexts = [&] {
+        QStringList texts;
+        for (int i = 1; i <= window->tree().nodeCount(); ++i)
+            texts.append(window->tree().node(i)->text(0));
+        return texts;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char *table : {"T_BOutMakeh", "T_BOutMakei"})
+            execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        storeOrder(number, {b});
+        storeOrder(number + 1, {b + 1});
+        execute(QStringLiteral("insert into T_BOutMakeh (F_OrderOutNo, F_OrderoutDate, "
+                               "F_ProviderNo, F_PayMode, F_Tabler) values (%1, curdate() - "
+                               "interval 1 month, 'W1', 'P30', 'U1')")
+                    .arg(older));
+        execute(QStringLiteral("insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo) "
+                               "values (%1, %2, 'P1')")
+                    .arg(older)
+                    .arg(b + 3));
+        open();
+        QStringList expected = treeTexts();
+        ASSERT_TRUE(expected.contains(lastMonth));
+        // Another workstation stores a newer order, with a line unless the cancel is to find
+        // it without.
+        execute(QStringLiteral("insert into T_BOutMakeh (F_OrderOutNo, F_OrderoutDate, "
+                               "F_ProviderNo, F_PayMode, F_Tabler) values (%1, curdate(), 'W1', "
+                               "'P30', 'U1')")
+                    .arg(number + 2));
+        if (!c.byCancel)
+            execute(QStringLiteral("insert into T_BOutMakei (F_OrderOutNo, F_ProdNo, F_ItemNo) "
+                                   "values (%1, %2, 'P1')")
+                        .arg(number + 2)
+                        .arg(b + 2));
+        if (c.byCancel) {
+            click(Command::Add);
+            said();
+            click(Command::Null);
+        } else {
+            window->tree().setCurrentItem(window->tree().findText(QString::number(c.deleted)));
+            window->TreeviewClick();
+            click(Command::Delete);
+            expected.removeOne(QString::number(c.deleted));
+            if (c.monthGoes)
+                expected.removeOne(lastMonth);
+        }
+        said();
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BOutMakeh where "
+                                            "F_OrderOutNo = %1")
+                                 .arg(c.deleted)),
+                  QStringLiteral("0"));
+        EXPECT_EQ(treeTexts(), expected);
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")), QString::number(c.shown));
+        close();
+    }
+}
+
 TEST_F(OutsourcingWindow, AnOrderLeftWithoutLinesGoesWithoutAnotherQuestion)
 {
     const qint64 number = firstOfToday();
@@ -1454,6 +1680,7 @@ TEST_F(OutsourcingWindow, AModifiedLineIsCheckedForItsProductBeforeItsBatch)
         grid().setText(1, 12, QDate::currentDate().addDays(10).toString(Qt::ISODate));
         grid().setActiveCell(1, Item); // the lines are worked on: the cursor moves in them
         QTest::keyClick(&grid(), Qt::Key_Right);
+        qe::test::typeIntoCell(grid(), 1, Price, QStringLiteral("4")); // the line is changed
         grid().setText(1, Item, QString::fromLatin1(c.item));
         grid().setText(1, Batch, {});
         said();
@@ -1730,6 +1957,81 @@ TEST_F(OutsourcingWindow, ANewLineWantsTheProcessorAndACompleteLastLine)
 
 // Enter at the end of the last line asks only for cells with no text at all: a batch, currency,
 // price or quantity of blanks is a value, and the next line opens.
+// The line rules as a clerk meets them: Enter at the end of the last line opens the next one
+// also while the order is browsed; an item number counts as typed, repeating another line only
+// with the same text and looked up as it stands; with no currency at all a chosen currency
+// changes nothing else (no copy to the other lines, no amounts).
+TEST_F(OutsourcingWindow, TheLineRulesTakeWhatStandsInTheCell)
+{
+    const struct {
+        const char *name;
+        std::function<void()> act;
+        QStringList said;
+        std::function<void()> check;
+    } cases[] = {
+        {"Enter at the end while browsing",
+         [&] {
+             grid().setActiveCell(1, grid().maxCols());
+             QTest::keyClick(&grid(), Qt::Key_Return);
+         },
+         {},
+         [&] {
+             EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+             ASSERT_EQ(grid().maxRows(), 2);
+             EXPECT_EQ(grid().text(2, Supplied), QStringLiteral("1"));
+             EXPECT_EQ(grid().text(2, Item), QString());
+             EXPECT_EQ(grid().activeRow(), 2);
+             EXPECT_EQ(grid().activeCol(), Batch);
+         }},
+        {"an item with a leading blank",
+         [&] { qe::test::typeIntoCell(grid(), 2, Item, QStringLiteral(" P1")); },
+         {QStringLiteral("物料编号不正确，请重新填写!")},
+         [&] { EXPECT_EQ(grid().text(2, Item), QString()); }},
+        {"an item with a trailing blank",
+         [&] { qe::test::typeIntoCell(grid(), 2, Item, QStringLiteral("P1 ")); },
+         {},
+         [&] {
+             EXPECT_EQ(grid().text(2, Item), QStringLiteral("P1 "));
+             EXPECT_EQ(grid().text(2, 3), QStringLiteral("外壳"));
+         }},
+        {"a currency with none in the table",
+         [&] {
+             execute(QStringLiteral("delete from T_SCurrency"));
+             grid().setText(2, Currency, {});
+             grid().setText(1, Qty, QStringLiteral("20"));
+             qe::test::typeIntoCell(grid(), 1, Currency, QStringLiteral("RMB"));
+         },
+         {},
+         [&] {
+             EXPECT_EQ(grid().text(2, Currency), QString()) << "nothing is copied down";
+             EXPECT_EQ(grid().text(1, FcTotal), QStringLiteral("25")) << "nor recalculated";
+         }}};
+    const qint64 b = firstBatchOfMonth();
+    storeBatch(b, 100);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        execute(QStringLiteral("delete from T_BOutMakeh"));
+        execute(QStringLiteral("delete from T_BOutMakei"));
+        execute(QStringLiteral("insert ignore into T_SCurrency (F_CurrencyID, F_CurrencyName, "
+                               "F_CurrencyExchangeRate, F_CurrencyWhetherNational) values "
+                               "('RMB', '人民币', 1, 1)"));
+        const bool browsing = std::string(c.name).find("browsing") != std::string::npos;
+        if (browsing)
+            storeOrder(firstOfToday(), {b});
+        open();
+        if (!browsing) {
+            startOrder();
+            typeLine(1, QStringLiteral("P1"));
+            press("cmdAddDetaile");
+        }
+        messages.clear();
+        c.act();
+        EXPECT_EQ(messages.texts(), c.said);
+        c.check();
+        close();
+    }
+}
+
 TEST_F(OutsourcingWindow, EnterAtTheEndTakesACellOfBlanksForAValue)
 {
     open();
@@ -1953,6 +2255,57 @@ TEST_F(OutsourcingWindow, AfterACancelTheShownOrderIsShownAgainNotTheTreesChoice
 // A cancel shows the newest order after it has set the browse state, so that order's
 // approval decides the transfer; with no order at all the signature buttons follow the rights
 // as while one is browsed (loading such a window leaves them off).
+// Add empties the names and leaves the transfer button as it stood: off without an order or
+// after a cancel of an order not approved, on for an order shown by the tree. A save returns to
+// browsing with it on for a user who may approve and gives the tree the focus, which a cancel
+// does not.
+TEST_F(OutsourcingWindow, AddLeavesTheTransferAsItStoodAndASaveTurnsItOn)
+{
+    const struct {
+        const char *name;
+        bool withOrder;
+        QList<Command> before; // what the clerk did before Add
+        bool transfer;         // the transfer button before and after Add
+    } cases[] = {{"no order", false, {}, false},
+                 {"shown order", true, {}, true},
+                 {"cancelled modify", true, {Command::Update, Command::Null}, false}};
+    const auto transferOn = [&] {
+        return window->findChild<QAbstractButton *>(u"cmdToOrderCHK"_s)->isEnabled();
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        execute(QStringLiteral("delete from T_BOutMakeh"));
+        execute(QStringLiteral("delete from T_BOutMakei"));
+        if (c.withOrder)
+            storeOrder(firstOfToday(), {firstBatchOfMonth()});
+        open();
+        for (Command command : c.before)
+            click(command);
+        EXPECT_EQ(transferOn(), c.transfer);
+        click(Command::Add);
+        EXPECT_EQ(transferOn(), c.transfer);
+        click(Command::Null);
+        close();
+    }
+
+    execute(QStringLiteral("delete from T_BOutMakeh"));
+    execute(QStringLiteral("delete from T_BOutMakei"));
+    storeBatch(firstBatchOfMonth(), 100);
+    storeOrder(firstOfToday(), {firstBatchOfMonth()});
+    open();
+    click(Command::Update);
+    click(Command::Null);
+    EXPECT_NE(QApplication::focusWidget(), &window->tree()) << "a cancel gives the tree nothing";
+    ASSERT_FALSE(transferOn());
+    click(Command::Update);
+    window->setFieldText(QStringLiteral("cboDeliveraddr"), QStringLiteral("深圳"));
+    click(Command::Save);
+    EXPECT_EQ(said(), QString());
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_TRUE(transferOn());
+    EXPECT_EQ(QApplication::focusWidget(), &window->tree());
+}
+
 TEST_F(OutsourcingWindow, AfterACancelTheShownOrdersApprovalDecidesTheTransfer)
 {
     const struct {

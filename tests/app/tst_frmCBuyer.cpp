@@ -108,6 +108,62 @@ TEST_F(BuyerWindow, AddChecksTheRowInOrderAndKeepsItWhenRefused)
     EXPECT_EQ(usable(), QStringLiteral("AMD"));
 }
 
+// The limit of 19 counts characters: a Chinese character is one, and so is one outside the
+// basic plane, which Qt's text holds as two units.
+TEST_F(BuyerWindow, TheLengthLimitCountsCharacters)
+{
+    const QString chinese19 = QString(19, QChar(0x8D75));
+    QString rare19, rare20;
+    for (int i = 0; i < 19; ++i)
+        rare19 += QString::fromUcs4(U"\U00020000", 1);
+    rare20 = rare19 + QString::fromUcs4(U"\U00020001", 1);
+    struct Case {
+        int col;
+        QString text, message;
+    };
+    const std::vector<Case> cases = {
+        {2, chinese19, QString()},
+        {2, rare19, QString()},
+        {1, rare19, QString()},
+        {2, rare20, QStringLiteral("采购员名称最长19个字符！")},
+        {1, rare20, QStringLiteral("采购员编号最长19个字符！")},
+    };
+    const int before = qe::test::scalar(QStringLiteral("select count(*) from T_CBuyer")).toInt();
+    open();
+    auto &g = window->grid();
+    int number = 4;
+    for (const Case &c : cases) {
+        const QString key = QStringLiteral("B%1").arg(number);
+        messages.clear();
+        click(Command::Add);
+        const int row = g.maxRows();
+        g.setText(row, 1, c.col == 1 ? c.text : key);
+        g.setText(row, 2, c.col == 2 ? c.text : QStringLiteral("赵六"));
+        click(Command::Save);
+        const QString stored =
+            qe::test::scalar(c.col == 1 ? QStringLiteral("select F_BuyerID from T_CBuyer where "
+                                                         "F_Buyer_1st = '赵六'")
+                                        : QStringLiteral("select F_Buyer_1st from T_CBuyer "
+                                                         "where F_BuyerID = '%1'")
+                                              .arg(key))
+                .toString();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messages.messages().isEmpty()) << c.text.size();
+            EXPECT_EQ(window->windowMode(), WindowMode::Viewing) << c.text.size();
+            EXPECT_EQ(stored, c.text) << c.text.size();
+            ++number;
+        } else {
+            EXPECT_EQ(messages.texts(), QStringList{c.message});
+            EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+            dropEditor(g);
+            click(Command::Null);
+        }
+    }
+    EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_CBuyer")).toInt(),
+              before + 3)
+        << "the refused rows are not stored";
+}
+
 TEST_F(BuyerWindow, ModifyChecksEveryRowFirstAndARefusedUpdateWritesNoRow)
 {
     open();

@@ -981,4 +981,41 @@ TEST_F(ChangeNoticeWindow, ANoticeShownOffersTheInputTaxGroupsAsTheyStandNow)
     EXPECT_EQ(offered(), QStringLiteral("I09,I13,I17")) << "an input group added meanwhile";
 }
 
+// Add and the two line buttons leave the buyer's cursor and focus where they stood: Add starts
+// an empty notice, a line button appends a row below the one being worked on.
+TEST_F(ChangeNoticeWindow, AddAndTheLineButtonsLeaveCursorAndFocusWhereTheyStood)
+{
+    open();
+    showPage(1);
+    window->grid().setFocus();
+    // Clicked without a mouse: the toolbar's own button takes no part in where the focus is.
+    window->bar().button(Command::Add)->click();
+    EXPECT_EQ(window->focusWidget(), &window->grid())
+        << "Add: " << window->focusWidget()->objectName().toStdString();
+
+    box("txtProviderNo").setText(QStringLiteral("S1"));
+    press("cmdAdd1");
+    typeLine(1, QStringLiteral("跟进"));
+    showPage(0);
+    press("cmdAdd2");
+    typeIntoCell(window->terms(), 1, frmCChange::TermsPurNo, QString::number(SecondOrder));
+    struct Case {
+        const char *button;
+        qe::widgets::Grid &grid;
+        int page;
+    };
+    for (const Case &c : {Case{"cmdAdd1", window->grid(), 1}, Case{"cmdAdd2", window->terms(), 0}}) {
+        SCOPED_TRACE(c.button);
+        showPage(c.page);
+        c.grid.setActiveCell(1, 2);
+        box("txtProviderNo").setFocus();
+        button(c.button).click();
+        EXPECT_EQ(said(), QString());
+        EXPECT_EQ(c.grid.maxRows(), 2);
+        EXPECT_EQ(c.grid.activeRow(), 1);
+        EXPECT_EQ(c.grid.activeCol(), 2);
+        EXPECT_EQ(window->focusWidget(), &box("txtProviderNo"));
+    }
+}
+
 } // namespace

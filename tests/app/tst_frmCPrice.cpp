@@ -186,27 +186,39 @@ TEST_F(QuotationWindow, APayMonthOrDayThatDoesNotFitStopsTheSave)
     }
 }
 
-// Enter in the last cell of the last line opens the next line once the line has its name; only
-// an empty name is none, blanks alone are a name.
+// Enter in the last cell of the last line opens the next line once the line has its name, while
+// the quotation is typed and while it is only viewed alike; only an empty name is none, blanks
+// alone are a name.
 TEST_F(QuotationWindow, EnterAtTheEndOfTheLinesOpensTheNextOnlyAfterANamedLine)
 {
     open();
     auto &g = window->grid();
     const struct {
+        bool viewing;
         const char *name;
         const char *message;
         int rowsAfter;
-    } cases[] = {{"", "不能为空，请填写完整才可以输入下一行记录", 1}, {"   ", "", 2}};
+    } cases[] = {{false, "", "不能为空，请填写完整才可以输入下一行记录", 1},
+                 {false, "   ", "", 2},
+                 {true, "", "不能为空，请填写完整才可以输入下一行记录", 1},
+                 {true, "   ", "", 2}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.viewing ? "viewing '" : "adding '") + c.name + "'");
         startQuotation();
         g.setText(1, 3, QString::fromUtf8(c.name));
+        if (c.viewing) {
+            click(Command::Save);
+            ASSERT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+            ASSERT_EQ(g.maxRows(), 1);
+            ASSERT_EQ(g.text(1, 3), QString::fromUtf8(c.name));
+        }
         messages.clear();
         g.setActiveCell(1, g.maxCols());
         QTest::keyClick(&g, Qt::Key_Return);
         EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.message));
         EXPECT_EQ(g.maxRows(), c.rowsAfter);
-        click(Command::Null);
+        if (!c.viewing)
+            click(Command::Null);
     }
 }
 
@@ -658,7 +670,8 @@ TEST_F(QuotationWindow, TheTransferWantsBothSignaturesAndTheUsersYes)
     window->cmdFlags_Click();
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("此订单还没有经过审核或核准，不可以转入特殊价格！")});
-    EXPECT_EQ(g.activeRow(), 1) << "the clerk's cursor stays where it stood";
+    EXPECT_EQ(g.activeRow(), 2) << "the current line is the last one, also when refused";
+    EXPECT_EQ(g.activeCol(), 3) << "in the column it stood in";
     window->cmdApprove_Click();
     messages.answerNext(qe::ui::Answer::Cancel);
     window->cmdFlags_Click();

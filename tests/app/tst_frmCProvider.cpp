@@ -264,8 +264,8 @@ TEST_F(SupplierWindow, AddingATakenNumberSaysSoAndKeepsAdding)
 }
 
 // A supplier another workstation deleted while it was modified here is not stored again: the
-// save says so and the entry stays as typed, still modifying.
-TEST_F(SupplierWindow, AModifyOfASupplierDeletedMeanwhileSaysSoAndKeepsTheEntry)
+// save ends without a word and the entry stays as typed, still modifying.
+TEST_F(SupplierWindow, AModifyOfASupplierDeletedMeanwhileKeepsTheEntryWithoutAWord)
 {
     open();
     click(Command::Update);
@@ -274,7 +274,7 @@ TEST_F(SupplierWindow, AModifyOfASupplierDeletedMeanwhileSaysSoAndKeepsTheEntry)
     qe::test::execute(QStringLiteral("delete from T_CProvider where F_ProviderNo = 'T1'"));
     messages.clear();
     click(Command::Save);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("本单已被其他用户删除，本次操作没有完成！")});
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u' ').toStdString();
     EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
     EXPECT_EQ(window->box(QStringLiteral("txtname")).text(), QStringLiteral("甲改"));
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_CProvider where F_ProviderNo = "

@@ -1897,6 +1897,43 @@ TEST_F(PurchaseOrderWindow, AddTakesTheMarkOffTheChosenOrdersNode)
     EXPECT_EQ(chosen->background(0), t.palette().brush(QPalette::Base));
 }
 
+// Add and 增加明细 leave the buyer's cursor and focus where they stood: Add starts an empty
+// order, the line button appends a line below the one being worked on.
+TEST_F(PurchaseOrderWindow, AddAndTheLineButtonLeaveCursorAndFocusWhereTheyStood)
+{
+    open();
+    auto &g = window->grid();
+    const struct {
+        const char *command;
+        QWidget *focused;
+        int rows; // the grid's rows after the command
+    } cases[] = {{"Add", &g, 0}, {"cmdadditem", &box("txtDueDate"), 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command);
+        const bool adding = c.rows == 0;
+        if (!adding) {
+            typeOrder();
+            g.setActiveCell(1, frmCPur::Qty);
+        }
+        c.focused->setFocus();
+        messages.clear();
+        // Clicked without a mouse: the toolbar's own button takes no part in where the focus is.
+        if (adding)
+            window->bar().button(Command::Add)->click();
+        else
+            window->lineButton(QString::fromLatin1(c.command))->click();
+        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(g.maxRows(), c.rows);
+        EXPECT_EQ(window->focusWidget(), c.focused)
+            << window->focusWidget()->objectName().toStdString();
+        if (!adding) {
+            EXPECT_EQ(g.activeRow(), 1);
+            EXPECT_EQ(g.activeCol(), frmCPur::Qty);
+        }
+        click(Command::Null);
+    }
+}
+
 TEST_F(PurchaseOrderWindow, FiguresPastWhatANumberHoldsStopTheTotalsWithTheOverflowMessage)
 {
     open();

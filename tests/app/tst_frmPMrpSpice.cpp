@@ -133,6 +133,29 @@ TEST_F(SpecialMaterials, AClickOnTheBatchShownKeepsItsLinesAsTheyStand)
     EXPECT_EQ(statuses(), QStringLiteral("结案,取消,结案"));
 }
 
+// A save of a batch that stays listed shows it again as now stored: what another workstation
+// changed meanwhile shows beside the statuses just saved.
+TEST_F(SpecialMaterials, ASavedBatchThatStaysListedIsShownAgainAsStored)
+{
+    open();
+    auto &t = window->tvwSpProdNo();
+    auto &g = window->gridSpProdNo();
+    t.selectNode(t.findText(QStringLiteral("202601001")));
+    window->TreeviewClick();
+    ASSERT_EQ(g.maxRows(), 3);
+    qe::test::execute(QStringLiteral("update T_PMrph set F_NeedQty = 120 where F_ProdNo = 202601001"));
+    qe::test::execute(QStringLiteral("update T_PMrpi set F_Status = 3 where F_ItemNo = 'C4'"));
+    g.setText(1, 6, QStringLiteral("取消"));
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(window->label(QStringLiteral("lblProdNo")).text(), QStringLiteral("202601001"));
+    EXPECT_EQ(window->label(QStringLiteral("lblNeedQty")).text(), QStringLiteral("120"));
+    QStringList rows;
+    for (int row = 1; row <= g.maxRows(); ++row)
+        rows << g.text(row, 1) + u':' + g.text(row, 6);
+    EXPECT_EQ(rows.join(u' '), QStringLiteral("C1:取消 C2:取消 C3:结案 C4:取消"));
+}
+
 } // namespace
 
 // A click beside the batches is a click on the chosen batch.

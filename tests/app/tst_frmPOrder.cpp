@@ -3,6 +3,7 @@
 #include "controls/toolbar/BandBar3.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
+#include "tests/support/GridLooks.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 #include "tests/support/TreeClicks.h"
@@ -228,6 +229,8 @@ TEST_F(OrderRequirements, TheLocatorLooksForTypedTextsWithTheirWildcardsAndShows
     }
     locator->box(QStringLiteral("txtCustNo")).setText(QStringLiteral("C1"));
     locator->query();
+    ASSERT_GE(locator->grid().maxRows(), 1);
+    EXPECT_EQ(qe::test::greyRows(locator->grid()), QString()) << "no row is shaded";
     locator->grid().setActiveCell(1, 1);
     locator->choose();
     EXPECT_EQ(window->box(QStringLiteral("txtProdNo")).text(), m_older);

@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlRecord>
+#include <QTabWidget>
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,6 +155,24 @@ TEST_F(StockInWindow, TheWheelStepsThroughListsAndGrids)
     EXPECT_EQ(window->findChildren<qe::widgets::WheelToArrowKeys *>().size(), 1);
 }
 
+// The line buttons and the serial capture stand at the frame's foot below the tabs, in sight on
+// either page; the content tip's button stands on the lines' page.
+TEST_F(StockInWindow, TheLineButtonsStayInSightOnEitherPage)
+{
+    open();
+    auto *tabs = window->findChild<QTabWidget *>(u"SSTab1"_s);
+    ASSERT_TRUE(tabs);
+    for (int page = 0; page < tabs->count(); ++page) {
+        SCOPED_TRACE(tabs->tabText(page).toStdString());
+        tabs->setCurrentIndex(page);
+        for (const char *name : {"cmdadditem", "cmdDelItem", "cmdBarCode"})
+            EXPECT_TRUE(window->findChild<QPushButton *>(QString::fromLatin1(name))->isVisible())
+                << name;
+        EXPECT_EQ(window->findChild<QPushButton *>(u"cmdTip"_s)->isVisible(),
+                  tabs->tabText(page) == u"入库明细"_s);
+    }
+}
+
 TEST_F(StockInWindow, PurchaseNoteSavesWithEveryPostingAndDeletesWhole)
 {
     open();
@@ -203,23 +222,48 @@ TEST_F(StockInWindow, ADeleteErrorShowsUnderTheCaptionWithTheCriticalIcon)
     EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"1"_s);
 }
 
-// A place whose stock price is kept in another currency refuses the line's cost after its
-// message, and with it the whole note: nothing of the note, its stock or its postings stays,
-// the place keeps its average, and the clerk's entry stays on screen.
-TEST_F(StockInWindow, APlaceCostedInAnotherCurrencyRefusesTheWholeNote)
+// A place whose stock price is kept in another currency keeps it after its message, and the
+// line still records its own cost: the note stands with every posting. A database error of
+// the average's update ends the note instead, with nothing of it stored and the entry on screen.
+TEST_F(StockInWindow, APlaceCostedInAnotherCurrencyKeepsItsPriceAndTheNoteIsStored)
 {
-    execute(u"insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, F_StockPrice, "
-            "F_CurrencyID) values ('A1', 'P1', 0, 3, 'USD')"_s);
-    open();
-    addPurchaseLine();
-    click(Command::Save);
-    EXPECT_EQ(messages.texts(), QStringList{u"币别不一致错误，成本更新失败"_s});
-    EXPECT_EQ(postings(), u"0|0|0/2|2|0|0"_s);
-    EXPECT_EQ(scalarText(u"select concat(F_StockQty + 0, '/', F_StockPrice + 0, F_CurrencyID) "
-                         "from T_WStockQtyi"_s),
-              u"0/3USD"_s);
-    EXPECT_NE(window->windowMode(), frame::WindowMode::Viewing);
-    EXPECT_EQ(window->grid().text(1, inCol::Item), u"A1"_s);
+    const struct {
+        const char *name;
+        const char *prepare;
+        bool clash;
+        const char *postings;
+        const char *stock;
+    } cases[] = {
+        {"another currency", "insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty, "
+                             "F_StockPrice, F_CurrencyID) values ('A1', 'P1', 0, 3, 'USD')",
+         true, "1|10@P1 acc1 cost8|10|10/1|1|1|0", "10/3USD"},
+        {"database error", "create trigger tst_price_refused before update on T_WStockQtyi "
+                           "for each row if not (new.F_StockPrice <=> old.F_StockPrice) then "
+                           "signal sqlstate '45000' set message_text = 'price refused'; end if",
+         false, "0|0|0/2|2|0|0", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        messages.clear();
+        execute(QString::fromUtf8(c.prepare));
+        open();
+        addPurchaseLine();
+        click(Command::Save);
+        execute(u"drop trigger if exists tst_price_refused"_s);
+        if (c.clash)
+            EXPECT_EQ(messages.texts(), QStringList{u"币别不一致错误，成本更新失败"_s});
+        else
+            EXPECT_TRUE(messages.texts().join(u'|').contains(u"price refused"_s))
+                << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(postings(), QString::fromUtf8(c.postings));
+        EXPECT_EQ(scalarText(u"select concat(F_StockQty + 0, '/', F_StockPrice + 0, "
+                             "F_CurrencyID) from T_WStockQtyi"_s),
+                  QString::fromUtf8(c.stock));
+        EXPECT_EQ(window->windowMode() == frame::WindowMode::Viewing, c.clash);
+        EXPECT_EQ(window->grid().text(1, inCol::Item), u"A1"_s);
+    }
 }
 
 // Without a base currency no line is costed, after the message saying so, and the note stands
@@ -1078,46 +1122,72 @@ TEST_F(StockInWindow, APurchaseNoteValidatesAnUnknownPlaceOnlyAtTheSave)
     EXPECT_EQ(messages.texts().value(0), u"无效的储位！"_s);
 }
 
-// A line's place and a purchase line's item are lists the clerk may also type into: the place
-// list offers every place, the item list the items still open on the order. A typed name is
-// judged by the line checks: an item not on the order, or no item at all, is refused at once;
-// a place no place bears is refused at the save, and nothing of the note is stored.
-TEST_F(StockInWindow, APlaceAndAPurchasedItemMayBeTypedAndAreChecked)
+// A line's place and, once its order is entered, a purchase line's item are picked from their
+// lists: the place list offers every place, the item list the items still open on the order.
+// Keys that name no entry leave the cell as it was, with nothing said; a choice stands, and the
+// note stored takes it. An item typed before its order is judged at once: one the order does not
+// buy, or no item at all, is refused and emptied.
+TEST_F(StockInWindow, APlaceAndAPurchasedItemArePickedFromTheirLists)
 {
     execute(u"insert into T_EItem (F_ItemNo, F_ItemName) values ('A2', '螺母')"_s);
+    enum How { Picked, Keyed, BeforeTheOrder };
     struct Case {
         const char *what;
         int col;
         const char *typed;
-        const char *shown;    // the cell after typing
-        const char *message;  // said by the typing, else by the save
-        const char *stored;   // the line stored, "" for none
+        How how;
+        const char *shown;   // the cell afterwards
+        const char *message; // said by the typing; the save, when nothing is, says nothing
+        const char *stored;  // the line's place once saved, "" for none
     };
     const Case cases[] = {
-        {"an item not on the order", inCol::Item, "A2", "", "没有采购该物料，请检查", ""},
-        {"no item at all", inCol::Item, "ZZ", "", "该物料不存在，请检查", ""},
-        {"a name no place bears", inCol::Place, "三号仓", "三号仓", "无效的储位！", ""},
-        // Last: the note stored receives the whole order.
-        {"a listed place", inCol::Place, "二号仓", "二号仓", "", "P2"},
+        {"keys naming no item", inCol::Item, "ZZ", Keyed, "A1", "", "P1"},
+        {"keys naming no place", inCol::Place, "ZZ", Keyed, "一号仓", "", "P1"},
+        {"an item the order does not buy", inCol::Item, "A2", BeforeTheOrder, "",
+         "没有采购该物料，请检查", ""},
+        {"no item at all", inCol::Item, "ZZ", BeforeTheOrder, "", "该物料不存在，请检查", ""},
+        {"a listed place", inCol::Place, "二号仓", Picked, "二号仓", "", "P2"},
     };
     open();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        addPurchaseLine();
-        const qe::widgets::GridCellFormat place =
-            window->grid().cells().formatAt(1, inCol::Place);
-        EXPECT_EQ(place.items, (QStringList{u"一号仓"_s, u"二号仓"_s}));
-        EXPECT_TRUE(place.listEditable);
-        const qe::widgets::GridCellFormat item = window->grid().cells().formatAt(1, inCol::Item);
-        EXPECT_EQ(item.items, QStringList{u"A1"_s});
-        EXPECT_TRUE(item.listEditable);
-        messages.clear();
-        qe::test::typeIntoCell(window->grid(), 1, c.col, QString::fromUtf8(c.typed));
+        qe::test::clearTables({"T_WInStockh", "T_WInStocki", "T_WStockQtyi"});
+        execute(u"update T_CPuri set F_SendQty = 0, F_Status = 2"_s);
+        const QString typed = QString::fromUtf8(c.typed);
+        if (c.how == BeforeTheOrder) {
+            addPurchaseNoteOfS1();
+            QTest::mouseClick(window->lineButton(u"cmdadditem"_s), Qt::LeftButton);
+            messages.clear();
+            qe::test::typeIntoCell(window->grid(), 1, c.col, typed);
+        } else {
+            addPurchaseLine();
+            const qe::widgets::GridCellFormat place =
+                window->grid().cells().formatAt(1, inCol::Place);
+            EXPECT_EQ(place.items, (QStringList{u"一号仓"_s, u"二号仓"_s}));
+            EXPECT_FALSE(place.listEditable);
+            const qe::widgets::GridCellFormat item =
+                window->grid().cells().formatAt(1, inCol::Item);
+            EXPECT_EQ(item.items, QStringList{u"A1"_s});
+            EXPECT_FALSE(item.listEditable);
+            messages.clear();
+            if (c.how == Picked) {
+                qe::test::typeIntoCell(window->grid(), 1, c.col, typed);
+            } else {
+                window->grid().setActiveCell(1, c.col);
+                window->grid().edit(window->grid().currentIndex());
+                QWidget *editor = window->grid().indexWidget(window->grid().currentIndex());
+                ASSERT_TRUE(editor);
+                QTest::keyClicks(editor, typed);
+                QTest::keyClick(editor, Qt::Key_Return);
+            }
+        }
         EXPECT_EQ(window->grid().text(1, c.col), QString::fromUtf8(c.shown));
-        if (messages.texts().isEmpty())
-            click(Command::Save);
         EXPECT_EQ(messages.texts(),
                   *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
+        if (!*c.message) {
+            click(Command::Save);
+            EXPECT_EQ(messages.texts(), QStringList{});
+        }
         EXPECT_EQ(scalarText(u"select coalesce(group_concat(F_PlaceID), '') from T_WInStocki"_s),
                   QString::fromUtf8(c.stored));
         if (window->windowMode() != frame::WindowMode::Viewing)

@@ -4,6 +4,7 @@
 #include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
+#include "tests/app/SerialPickTesting.h"
 #include "tests/support/FocusMoves.h"
 #include "tests/support/GridTyping.h"
 #include "tests/support/PrintStartsAtShownNote.h"
@@ -1434,10 +1435,10 @@ TEST_F(PurchaseReturnWindow, AKeptRowsItemTypedInOtherLettersSettlesItsOrderOnce
 }
 
 // Two rows of one order whose item is typed in other letters, small or full-width, return one
-// item, as the database compares items: together they may take back no more than the order
-// received, and the supplier's statement files them as one line of their summed quantity.
-// Typed and saved alike: the row typed beyond what the order received is set to 0 as it is
-// typed, and a note holding it beyond all the same is refused whole at the save.
+// item, as the database compares items: saved together they may take back no more than the
+// order received, and the supplier's statement files them as one line of their summed
+// quantity. As they are typed each row counts only the rows whose order and item read as its
+// own, so the row typed beyond what the order received stays; the save refuses the note whole.
 TEST_F(PurchaseReturnWindow, RowsOfAnItemTypedInOtherLettersAreHeldAndFiledTogether)
 {
     const struct {
@@ -1470,10 +1471,8 @@ TEST_F(PurchaseReturnWindow, RowsOfAnItemTypedInOtherLettersAreHeldAndFiledToget
         qe::test::typeIntoCell(g, 2, 8, u"二号仓"_s);
         messages.clear();
         qe::test::typeIntoCell(g, 2, 9, QString::fromUtf16(c.second));
-        EXPECT_EQ(messages.texts(), c.said);
-        EXPECT_EQ(g.text(2, 9), c.said.isEmpty() ? QString::fromUtf16(c.second) : u"0"_s);
-        g.setText(2, 9, QString::fromUtf16(c.second));
-        messages.clear();
+        EXPECT_EQ(messages.texts(), QStringList{});
+        EXPECT_EQ(g.text(2, 9), QString::fromUtf16(c.second));
         click(Command::Save);
         EXPECT_EQ(messages.texts(), c.said);
         EXPECT_EQ(scalarText(u"select concat_ws('|', (select count(*) from T_WPurOuth), "
@@ -1486,24 +1485,165 @@ TEST_F(PurchaseReturnWindow, RowsOfAnItemTypedInOtherLettersAreHeldAndFiledToget
     }
 }
 
-// A row of the order's item at the same place is a repeat in whatever letters its item is
-// typed, as the note's stock and received quantities count it.
-TEST_F(PurchaseReturnWindow, ARowRepeatingAnotherInOtherLettersIsRefusedAsTyped)
+// A save refuses only what it takes itself: a return before stock-in takes nothing back from
+// the order, and a modification is held against a place only where it returns more from it
+// than the note's stored return there, also when the place stands below 0.
+TEST_F(PurchaseReturnWindow, ASaveRefusesOnlyWhatItTakesItself)
+{
+    const auto stockAndReceived = [] {
+        return scalarText(u"select concat((select F_StockQty + 0 from T_WStockQtyi), '|', "
+                          "(select F_SendQty + 0 from T_CPuri))"_s);
+    };
+    open();
+    auto &g = startNoteForS1();
+    typeLine(1, u"900"_s, u"入库后"_s, u"6"_s);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    typeLine(2, u"900"_s, u"入库前"_s, u"6"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    ASSERT_EQ(stockAndReceived(), u"4|4"_s);
+
+    execute(u"update T_WStockQtyi set F_StockQty = -2"_s);
+    const struct {
+        const char *what;
+        const char16_t *qty;
+        QStringList said;
+        const char *stored; // the stock and the received quantity after the save
+    } cases[] = {
+        {"more from a place below 0", u"7", {u"退料数量不能大于本储位库存量"_s}, "-2|4"},
+        {"the remark alone", u"6", {}, "-2|4"},
+        {"less from a place below 0", u"5", {}, "-1|5"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        click(Command::Update);
+        ASSERT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+        g.setText(1, 9, QString::fromUtf16(c.qty));
+        g.setText(1, 10, QString::fromUtf8(c.what));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), c.said);
+        EXPECT_EQ(stockAndReceived().toStdString(), c.stored);
+        if (!c.said.isEmpty())
+            click(Command::Null);
+    }
+    EXPECT_EQ(scalarText(u"select group_concat(F_Remark) from T_WPurOuti where F_No = '1'"_s),
+              u"less from a place below 0"_s);
+}
+
+// Serials picked for a new note that was then cancelled stay behind: a modification of the
+// stored note of the same number saves none of them, and the serial stays in stock.
+TEST_F(PurchaseReturnWindow, AModificationSavesNoSerialsLeftFromACancelledEntry)
+{
+    const qint64 number = qe::test::firstOfToday() + 1;
+    execute(u"update T_EItem set F_ItemBtch = 1"_s);
+    execute(u"insert into t_oibt (F_SysSerial, F_IntrSerial, F_ItemCode, F_ItemName, F_WhsCode, "
+            "F_WhsName, F_Quantity, F_Status) values (11, 'S11', 'A1', '螺丝', 'P1', '一号仓', 1, 1)"_s);
+    execute(u"insert into T_WPurOuth (F_BackNo, F_BackDate, F_ProviderNo, F_ProviderName) "
+            "values (%1, curdate(), 'S1', '甲厂')"_s.arg(number));
+    execute(u"insert into T_WPurOuti (F_BackNo, F_No, F_PurNo, F_ItemNo, F_BackQty, F_PlaceID, "
+            "F_BackType) values (%1, '1', 900, 'A1', 1, 'P1', 2)"_s.arg(number));
+    open();
+    startNoteForS1();
+    // Today's counter is not at the stored note: the number proposed is the stored note's.
+    ASSERT_EQ(window->fieldText(u"lblBackNo"_s), QString::number(number));
+    typeLine(1, u"900"_s, u"入库后"_s, u"1"_s);
+    qe::test::pickOnFirstLine(*window, {u"1"_s});
+    click(Command::Null);
+    ASSERT_EQ(window->fieldText(u"lblBackNo"_s), QString::number(number));
+
+    click(Command::Update);
+    ASSERT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+    window->grid().setText(1, 10, u"改"_s);
+    messages.clear();
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(u"select F_Remark from T_WPurOuti"_s), u"改"_s);
+    EXPECT_EQ(scalarText(u"select count(*) from t_ibt1"_s), u"0"_s);
+    EXPECT_EQ(scalarText(u"select concat(F_Quantity + 0, ':', F_Status) from t_oibt"_s), u"1:1"_s);
+}
+
+// A cell of a line changed while the note has no supplier sends the clerk to the supplier box
+// and is not looked at further.
+TEST_F(PurchaseReturnWindow, ALineChangedWithoutASupplierAsksForTheSupplier)
 {
     open();
-    for (const char16_t *item : {u"a1", u"Ａ１"}) {
-        SCOPED_TRACE(QString::fromUtf16(item).toStdString());
+    click(Command::Add);
+    auto &g = window->grid();
+    g.setMaxRows(1);
+    messages.clear();
+    qe::test::typeIntoCell(g, 1, 1, u"900"_s);
+    EXPECT_EQ(messages.texts(), QStringList{u"请输入厂商代号"_s});
+    EXPECT_EQ(g.text(1, 1), u"900"_s);
+}
+
+// A stored line shows its item as the item master and its order know it now: the item master's
+// type, and an empty item cell when the item has left the master or its order.
+TEST_F(PurchaseReturnWindow, AShownLineTakesItsItemFromTheMasterAndItsOrder)
+{
+    execute(u"update T_EItem set F_Type = '原料'"_s);
+    execute(u"insert into T_EItem (F_ItemNo, F_ItemName, F_Type) values ('B2', '垫片', '辅料')"_s);
+    execute(u"insert into T_WPurOuth (F_BackNo, F_BackDate, F_ProviderNo) "
+            "values (%1, curdate(), 'S1')"_s.arg(qe::test::firstOfToday()));
+    const struct {
+        int purNo;
+        const char *item;
+        const char *shown; // item|type
+    } rows[] = {
+        {900, "A1", "A1|原料"},  // on its order, the type as the master has it
+        {900, "B2", "|旧"},      // in the master, not on its order
+        {0, "B2", "B2|辅料"},    // in the master, no order
+        {0, "Z9", "|旧"},        // no longer in the master
+    };
+    for (int i = 0; i < int(std::size(rows)); ++i)
+        execute(u"insert into T_WPurOuti (F_BackNo, F_No, F_PurNo, F_ItemNo, F_Type, F_BackQty, "
+                "F_PlaceID, F_BackType) values (%1, '%2', %3, '%4', '旧', 1, '', 1)"_s
+                    .arg(qe::test::firstOfToday())
+                    .arg(i + 1)
+                    .arg(rows[i].purNo)
+                    .arg(QString::fromUtf8(rows[i].item)));
+    open();
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), int(std::size(rows)));
+    for (int i = 0; i < int(std::size(rows)); ++i)
+        EXPECT_EQ((g.text(i + 1, 2) + u'|' + g.text(i + 1, 3)).toStdString(), rows[i].shown)
+            << "row " << i + 1;
+}
+
+// A row repeats another only where its order, item and place read the same, each trimmed: an
+// item in other letters or an order with leading zeros makes another line.
+TEST_F(PurchaseReturnWindow, ARowRepeatsAnotherOnlyWhereItsOrderItemAndPlaceReadTheSame)
+{
+    const struct {
+        const char16_t *order, *item;
+        bool repeats;
+    } cases[] = {
+        {u"900", u"A1", true},
+        {u" 900 ", u"A1 ", true},
+        {u"900", u"a1", false},
+        {u"900", u"Ａ１", false},
+        {u"0900", u"A1", false},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE((QString::fromUtf16(c.order) + u'/' + QString::fromUtf16(c.item)).toStdString());
         auto &g = startNoteForS1();
         typeLine(1, u"900"_s, u"入库后"_s, u"3"_s);
         QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
-        qe::test::typeIntoCell(g, 2, 1, u"900"_s);
-        qe::test::typeIntoCell(g, 2, 2, QString::fromUtf16(item));
+        qe::test::typeIntoCell(g, 2, 1, QString::fromUtf16(c.order));
+        qe::test::typeIntoCell(g, 2, 2, QString::fromUtf16(c.item));
         qe::test::typeIntoCell(g, 2, 7, u"入库后"_s);
         ASSERT_EQ(g.text(2, 8), u"一号仓"_s);
         messages.clear();
         qe::test::typeIntoCell(g, 2, 9, u"1"_s);
-        EXPECT_EQ(messages.texts(), QStringList{u"采购单号+物料编号+储位 已经存在，不能重复！"_s});
-        EXPECT_EQ(g.text(2, 1) + u'|' + g.text(2, 2) + u'|' + g.text(2, 9), u"||"_s);
+        EXPECT_EQ(messages.texts(),
+                  c.repeats ? QStringList{u"采购单号+物料编号+储位 已经存在，不能重复！"_s}
+                            : QStringList{});
+        EXPECT_EQ(g.text(2, 1) + u'|' + g.text(2, 2) + u'|' + g.text(2, 9),
+                  c.repeats ? u"||"_s
+                            : QString::fromUtf16(c.order) + u'|' + QString::fromUtf16(c.item) +
+                                  u"|1"_s);
         click(Command::Null);
     }
 }

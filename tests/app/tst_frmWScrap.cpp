@@ -13,9 +13,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTreeWidgetItem>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -254,6 +257,66 @@ TEST_F(ScrapNoteWindow, EnterInTheLastCellAppendsALineOnceItIsComplete)
         EXPECT_EQ(g.activeCol(), c.empty ? c.empty : 1) << c.empty;
         click(Command::Null);
     }
+}
+
+// The header fields lock when the window opens and at Cancel; a save and a tree click leave
+// them as the step before left them.
+TEST_F(ScrapNoteWindow, TheHeaderLocksAtOpeningAndCancelOnly)
+{
+    const auto reasonLocked = [this] {
+        return qobject_cast<QLineEdit *>(window->field(u"txtRemark"_s))->isReadOnly();
+    };
+    open();
+    EXPECT_TRUE(reasonLocked()) << "opened";
+    const struct {
+        const char *step;
+        std::function<void()> run;
+        bool locked;
+    } steps[] = {
+        {"added", [&] { addLine(u"1"_s); }, false},
+        {"saved",
+         [&] {
+             messages.answerNext(qe::ui::Answer::Yes);
+             click(Command::Save);
+         },
+         false},
+        {"note chosen in the tree", [&] { window->TreeviewClick(); }, false},
+        {"added and cancelled",
+         [&] {
+             click(Command::Add);
+             click(Command::Null);
+         },
+         true},
+        {"note chosen after Cancel", [&] { window->TreeviewClick(); }, true},
+    };
+    for (const auto &s : steps) {
+        s.run();
+        EXPECT_EQ(reasonLocked(), s.locked) << s.step;
+    }
+    EXPECT_EQ(scalarText(u"select count(*) from t_wscraph"_s), u"1"_s);
+}
+
+// Enter in the last cell of a viewed note's last line appends an empty line, as while adding;
+// nothing of it is stored.
+TEST_F(ScrapNoteWindow, EnterAtTheEndOfAViewedNoteAppendsALineThatIsNotStored)
+{
+    open();
+    addLine(u"1"_s);
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    ASSERT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    messages.clear();
+    g.setActiveCell(1, g.maxCols());
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.activeRow(), 2);
+    EXPECT_EQ(g.text(2, 1), QString());
+    EXPECT_EQ(scalarText(u"select count(*) from t_wscrapi"_s), u"1"_s);
+    window->TreeviewClick();
+    EXPECT_EQ(g.maxRows(), 1);
 }
 
 // The heading above the tree names the warehouse's scrap note; leaving the reason, the header's
