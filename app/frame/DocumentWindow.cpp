@@ -1608,7 +1608,8 @@ void DocumentWindow::keepMargins()
         margins.setRight(width() - frameLeft - frameWidth);
         whole->setContentsMargins(margins);
         if (const int tabsWidth = frameWidth - pixels(m.tabsNarrower); tabsWidth >= 0)
-            m_linesBlock->setMaximumWidth(tabsWidth);
+            m_linesBlock->setMaximumWidth(
+                std::max(tabsWidth, m_linesBlock->minimumSizeHint().width()));
     }
     const int treeHeight = outer.height() - m_tree->y() - pixels(m.treeBottom);
     if (treeHeight < 0)
@@ -1626,8 +1627,8 @@ void DocumentWindow::keepMargins()
     const int linesBottom =
         rowsHeight > 0 ? frameBottom - pixels(m.rowsBottom) - rowsHeight
                        : frameBottom - pixels(m.tabsBottom);
-    // Never less than the lines with their buttons need: a window too small for the rule keeps
-    // them whole, the rows under them moving down.
+    // Never less than the lines with their buttons need (nor narrower, above): a window too
+    // small for the rule keeps them whole, the rows under them moving down.
     if (const int linesHeight = linesBottom - m_linesBlock->y(); linesHeight >= 0)
         m_linesBlock->setMaximumHeight(
             std::max(linesHeight, m_linesBlock->minimumSizeHint().height()));
