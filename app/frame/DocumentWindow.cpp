@@ -275,7 +275,6 @@ DocumentWindow::DocumentWindow(DocumentDeclaration declaration, QWidget *parent)
       m_commands(new CommandTable(*m_bar, m_document.commands, [this] { rightsStep(); }))
 {
     buildForm();
-    placeButtonsUnderTabs();
     m_lines->setRowOrder(m_document.rowCheckOrder);
     m_header =
         new FieldBindings(*this, headerBindings(m_document.fields), [this] { return m_mode; });
@@ -1561,17 +1560,6 @@ void DocumentWindow::lastCellEnter(int key)
     enterAtLastCell();
     if (m_lines->checkRow(m_grid->activeRow(), Check::OnEnterAtEnd))
         appendLine();
-}
-
-void DocumentWindow::placeButtonsUnderTabs()
-{
-    if (!m_document.margins.fixed || !m_document.margins.buttonsUnderTabs || !m_tabs ||
-        !m_lineButtonRow)
-        return;
-    auto *page = qobject_cast<QBoxLayout *>(m_grid->parentWidget()->layout());
-    page->removeItem(m_lineButtonRow);
-    m_lineButtonRow->setParent(nullptr);
-    m_right->insertLayout(m_right->indexOf(m_linesBlock) + 1, m_lineButtonRow);
 }
 
 void DocumentWindow::resizeEvent(QResizeEvent *event)

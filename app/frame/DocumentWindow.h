@@ -288,12 +288,10 @@ struct DocumentMargins {
     int tabsBottom = 100;
     int rowsBottom = 0;
     // On a page of grid and buttons: the buttons end this far above the strip's bottom, the
-    // grid this far above the buttons (above the strip's bottom where the buttons stand under
-    // it).
+    // grid this far above the buttons (above the strip's bottom where the buttons stand below
+    // the tab strip, lineButtonsBelowTabs; the strip's bottom figure then places the buttons).
     int buttonsBottom = 50;
     int gridAboveButtons = 50;
-    // The line buttons stand in the frame under the tab strip rather than on the lines' page.
-    bool buttonsUnderTabs = false;
 
     // No fixed margins: the layouts stretch the tree and the frame over the window.
     static DocumentMargins none() { return {.fixed = false}; }
@@ -759,9 +757,6 @@ protected:
 
 private:
     void buildForm();
-    // The line buttons' row moved from the lines' page to under the tab strip, where the
-    // margins declare it so.
-    void placeButtonsUnderTabs();
     // The tree's and the frame's edges where the declared figures say for the window's outer
     // size now, through the most the layouts may give them; a step whose size would be
     // negative (a window made very small) is passed over.

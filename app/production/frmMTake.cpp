@@ -120,13 +120,12 @@ frame::DocumentDeclaration takeWindow()
         .rereadsRights = true,
         .printWindow = u"FrmQueryMTake"_s,
         // The tab strip 150 twips narrower than the frame, which is as high as the tree; the
-        // line buttons under the strip, 50 twips above the frame's bottom; the lines 100
-        // twips above the strip's bottom.
+        // strip, with the line buttons on its page, ends 50 twips above the frame's bottom; the
+        // lines 100 twips above their buttons.
         .margins = {.tabsNarrower = 150,
                     .frameBelowTree = 0,
-                    .rowsBottom = 50,
-                    .gridAboveButtons = 100,
-                    .buttonsUnderTabs = true},
+                    .tabsBottom = 50,
+                    .gridAboveButtons = 100},
     };
 }
 

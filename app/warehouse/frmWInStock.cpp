@@ -153,7 +153,7 @@ frame::DocumentDeclaration stockInWindow()
         .noLineChosen = u"请选中一行记录！"_s,
         // The line buttons under the tab strip, 50 twips above the frame's bottom; the lines
         // 100 twips above the strip's bottom.
-        .margins = {.rowsBottom = 50, .gridAboveButtons = 100, .buttonsUnderTabs = true},
+        .margins = {.tabsBottom = 50, .gridAboveButtons = 100},
     };
 }
 

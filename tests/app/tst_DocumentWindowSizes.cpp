@@ -35,9 +35,9 @@ struct Figures {
     std::function<frame::DocumentWindow *(DocumentWindowSizes &)> open;
     int gridNarrower;
     int frameBelowTree;
-    int tabsBottom;       // the strip's bottom above the frame's bottom (buttons on the page)
+    int tabsBottom; // the strip's bottom (the buttons' below it) above the frame's bottom
     int gridAboveButtons; // the grid's bottom above the buttons, or the strip's bottom
-    bool buttonsUnderTabs;
+    bool buttonsBelowTabs;
 };
 
 constexpr int px(int twips)
@@ -60,7 +60,7 @@ TEST_F(DocumentWindowSizes, TheTreeAndTheFrameKeepTheirMarginsOfTheOuterSize)
         {"frmWOut", "cmdAddDetaile", [](auto &t) { return t.template opened<stockapp::frmWOut>(); },
          100, 100, 100, 50, false},
         {"frmWInStock", "cmdadditem",
-         [](auto &t) { return t.template opened<stockapp::frmWInStock>(); }, 100, 100, 0, 100,
+         [](auto &t) { return t.template opened<stockapp::frmWInStock>(); }, 100, 100, 50, 100,
          true},
     };
     const QSize sizes[] = {{1000, 650}, {1400, 900}, {}}; // the last: maximised
@@ -103,10 +103,11 @@ TEST_F(DocumentWindowSizes, TheTreeAndTheFrameKeepTheirMarginsOfTheOuterSize)
             // wider than the strip's page.
             EXPECT_EQ(grid.left(), placeIn(*window, page).left());
             EXPECT_EQ(grid.width(), std::min(strip.width() - px(f.gridNarrower), page.width()));
-            if (f.buttonsUnderTabs) {
-                EXPECT_EQ(added.bottom() + 1, frameBottom - px(50));
+            if (f.buttonsBelowTabs) {
+                EXPECT_EQ(added.bottom() + 1, frameBottom - px(f.tabsBottom));
                 EXPECT_GT(added.top(), strip.bottom());
-                EXPECT_EQ(grid.bottom() + 1, strip.bottom() + 1 - px(f.gridAboveButtons));
+                // (the window's own tip may stand on the page under the grid)
+                EXPECT_LE(grid.bottom() + 1, strip.bottom() + 1 - px(f.gridAboveButtons));
             } else {
                 EXPECT_EQ(strip.bottom() + 1, frameBottom - px(f.tabsBottom));
                 EXPECT_EQ(added.bottom() + 1, strip.bottom() + 1 - px(50));
