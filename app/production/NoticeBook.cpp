@@ -6,6 +6,7 @@
 #include "platform/db/DocumentNumbers.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Trap.h"
 #include "rules/planning/clsBusPOrder.h"
 #include "rules/planning/clsBusPOrderChk.h"
 #include "rules/production/NoticeLineRules.h"
@@ -35,6 +36,16 @@ std::optional<core::clsPOrder> lockedBatch(double prodNo)
     qe::db::Row(row).fill(batch);
     batch.ProdNo = prodNo; // the number as the notice names it
     return batch;
+}
+
+// Whether a take note is stored against the batch, read current and share-locked so that no
+// take note for it can be added before this transaction ends.
+bool materialTaken(double prodNo)
+{
+    qe::db::Cursor count = Connection::ofThread().exec(
+        {u"select count(*) from T_WTakeh where F_ProdNo = ? lock in share mode"_s,
+         {exactNumber(prodNo)}});
+    return count.next() && count.value(0).toLongLong() > 0;
 }
 
 // The review row, its final-review sign-off and the order requirement of an own batch.
@@ -109,8 +120,12 @@ QList<suite::clsMCircul> circulationOf(const QString &itemNo, double woNo, doubl
 }
 
 qint16 addNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
-                 const std::optional<OwnBatch> &own, const BatchCheck &batchAllows)
+                 const std::optional<OwnBatch> &own, const QString &caption,
+                 const BatchCheck &batchAllows)
 {
+    // A routing that cannot be read is told under the critical icon and the window's caption,
+    // and ends the save with nothing written.
+    const qe::db::Trap routingTrap{false, qe::ui::Icon::Critical, caption};
     const double proposed = header.WoNo;
     qint16 added = 0;
     // Set while the header is being written: a failure then, answered or raised, is its own.
@@ -152,9 +167,13 @@ qint16 addNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
             return 0;
         if (lines.specsChecked && !addAll<prodrules::clsBusMMakePlans>(numbered.specs))
             return 0;
+        QList<suite::clsMCircul> steps;
+        qe::db::trapped(routingTrap, 0, [&]() -> qint16 {
+            steps = circulationOf(header.ItemNo, header.WoNo, header.ProdQty, header.ProdDate);
+            return 1;
+        });
         suiterules::clsBusMcircul circulation;
-        for (suite::clsMCircul step :
-             circulationOf(header.ItemNo, header.WoNo, header.ProdQty, header.ProdDate))
+        for (suite::clsMCircul step : steps)
             if (circulation.AddRecord(step).toInt() != 1)
                 return 0;
         return 1;
@@ -212,6 +231,7 @@ qint16 deleteNotice(double woNo)
 {
     qint16 deleted = 0;
     const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        deleted = 0;
         // The batch and quantity the notice holds as it goes, under its lock: another
         // workstation's change of the notice since it was shown counts.
         qe::db::Cursor stored = Connection::ofThread().exec(
@@ -220,11 +240,19 @@ qint16 deleteNotice(double woNo)
         const bool found = stored.next();
         const double prodNo = found ? stored.value(0).toDouble() : 0;
         const double prodQty = found ? stored.value(1).toDouble() : 0;
+        std::optional<core::clsPOrder> batch = lockedBatch(prodNo);
+        // Production that began on the batch since the notice was shown stops the delete:
+        // its stock-in as the batch's row stands under its lock, and its take notes read
+        // current under a lock that keeps new ones out until the delete ends.
+        if (found && batch && batch->InQty > 0)
+            return StockedIn;
+        if (found && materialTaken(prodNo))
+            return MaterialTaken;
         deleted = prodrules::clsBusMMakePlanh().DeleteRecord(woNo);
         if (deleted != 1)
             return 0;
         suiterules::clsBusMcircul().delete_(woNo);
-        if (std::optional<core::clsPOrder> batch = lockedBatch(prodNo)) {
+        if (batch) {
             batch->ProdQty = std::max(0.0, batch->ProdQty - prodQty);
             if (batch->WoNo == woNo)
                 batch->WoNo = 0;
@@ -236,7 +264,9 @@ qint16 deleteNotice(double woNo)
             return 0;
         return 1;
     });
-    return done == 1 ? 1 : deleted == 2 ? 2 : 0;
+    if (done == 1 || done == StockedIn || done == MaterialTaken)
+        return done;
+    return deleted == 2 ? 2 : 0;
 }
 
 QList<QVariantList> kitTracking(double woNo)

@@ -46,8 +46,7 @@ QList<suite::clsMCircul> circulationOf(const QString &itemNo, double woNo, doubl
 // The window's check of the notice against its batch's order requirement row as it stands
 // under the save's lock, the notice's stored production quantity beside it (0 for a new
 // notice): false, after its message, ends the save with nothing written.
-using BatchCheck =
-    std::function<bool(const core::clsPOrder &batch, double storedQty)>;
+using BatchCheck = std::function<bool(const core::clsPOrder &batch, double storedQty)>;
 
 // What addNotice and updateNotice answer when the header itself was refused, after its
 // message: nothing is written, and the window shows the chosen notice again as stored.
@@ -60,19 +59,27 @@ constexpr qint16 NoticeGone = 4;
 // header), the header, the batch's production quantity, date and latest notice, the lines and
 // the circulation steps. A number another workstation stored meanwhile gives way to the next
 // free one, which the header then holds. 1 stored; HeaderRefused; 0 another failure, after its
-// message (nothing written, the header's number as it was).
+// message (nothing written, the header's number as it was); a routing that cannot be read is
+// told under the critical icon and the caption given.
 qint16 addNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
-                 const std::optional<OwnBatch> &own, const BatchCheck &batchAllows = {});
+                 const std::optional<OwnBatch> &own, const QString &caption,
+                 const BatchCheck &batchAllows = {});
 // Stores a changed notice: the header with the status and free columns it holds under its
 // lock, the batch's production quantity (less the notice's stored quantity, read under the
 // same lock) and date, and the lines of each checked grid in place of the stored ones. 1
 // stored; HeaderRefused; NoticeGone; 0 another failure after its message (nothing written).
 qint16 updateNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
                     const BatchCheck &batchAllows = {});
+// What deleteNotice answers when production began on the notice's batch, as the batch stands
+// under the delete's lock: something of it is stocked in, or a take note was made against it.
+// Nothing is deleted; the window tells why.
+constexpr qint16 StockedIn = 5;
+constexpr qint16 MaterialTaken = 6;
+
 // Deletes a notice with its lines and circulation steps and takes the quantity it holds off
 // its batch, both read under the notice's lock (never below 0; the batch's latest notice goes
-// to 0 when it was this one). 1 deleted, 2 no such notice, 0 a failure after its message;
-// nothing changes unless the notice goes.
+// to 0 when it was this one). 1 deleted, 2 no such notice, StockedIn, MaterialTaken, 0 a
+// failure after its message; nothing changes unless the notice goes.
 qint16 deleteNotice(double woNo);
 
 // One row of a notice's kit tracking: batch, notice, item, name, specification, dosage, waste,

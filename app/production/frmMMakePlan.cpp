@@ -471,6 +471,9 @@ void frmMMakePlan::applyTypeRule()
 
 void frmMMakePlan::treeClick()
 {
+    // A display reached while a notice is being added or modified (the navigator opening the
+    // window again, Query) leaves the tree off: only Cancel or a save turns it on again.
+    const bool treeOn = tree().isEnabledTo(this);
     shell::ClearForm(*this);
     grid().setMaxRows(0);
     m_specs->setMaxRows(0);
@@ -487,6 +490,7 @@ void frmMMakePlan::treeClick()
     }
     setMode(WindowMode::Viewing, notice);
     setEntryState(false);
+    tree().setEnabled(treeOn);
     if (notice)
         applyTypeRule();
 }
@@ -846,11 +850,22 @@ void frmMMakePlan::AddClick()
     qobject_cast<QComboBox *>(field(u"cbostatus"_s))->setCurrentIndex(0);
 }
 
+namespace {
+
+// Why production that began on the notice's batch keeps the notice from a change.
+void tellProductionBegan(qint16 why)
+{
+    qe::ui::msgBox(why == StockedIn ? u"已经做生产入库，禁止修改或删除！"_s
+                                    : u"已做领料单，禁止修改或删除！"_s,
+                   qe::ui::Buttons::Ok, qe::ui::Icon::Information, Caption);
+}
+
+} // namespace
+
 bool frmMMakePlan::changeLocked(bool deleting)
 {
     if (frame::numericValue(fieldText(u"txtOutqty"_s)) > 0) {
-        qe::ui::msgBox(u"已经做生产入库，禁止修改或删除！"_s, qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information, Caption);
+        tellProductionBegan(StockedIn);
         return true;
     }
     if (deleting && prdType() != 1) {
@@ -859,8 +874,7 @@ bool frmMMakePlan::changeLocked(bool deleting)
     }
     if (stockrules::clsBusWTakeh().QueryForMMakePlan(
             frame::numericValue(fieldText(u"TxtProdNo"_s))) == 1) {
-        qe::ui::msgBox(u"已做领料单，禁止修改或删除！"_s, qe::ui::Buttons::Ok,
-                       qe::ui::Icon::Information, Caption);
+        tellProductionBegan(MaterialTaken);
         return true;
     }
     return false;
@@ -1141,7 +1155,7 @@ void frmMMakePlan::SaveClick()
             return own || batchAllows(batch, header.ProdQty, stored);
         };
         // A header refused ends the save in the refresh; any other failure in the entries.
-        const qint16 added = addNotice(header, lines, own, allows);
+        const qint16 added = addNotice(header, lines, own, Caption, allows);
         if (added == HeaderRefused)
             return showSelectedNotice();
         if (added != 1)
@@ -1194,7 +1208,12 @@ void frmMMakePlan::DeleteClick()
     if (qe::ui::msgBox(u"您确定要删除制造通知单"_s + number + u"吗？"_s, qe::ui::Buttons::YesNo,
                        qe::ui::Icon::Question, Caption) != qe::ui::Answer::Yes)
         return;
-    if (deleteNotice(frame::numericValue(number)) != 1)
+    // The delete checks the batch once more under its lock: what another workstation stocked
+    // in or took since the check above stops it as well.
+    const qint16 deleted = deleteNotice(frame::numericValue(number));
+    if (deleted == StockedIn || deleted == MaterialTaken)
+        return tellProductionBegan(deleted);
+    if (deleted != 1)
         return;
     tree().removeNode(tree().currentItem());
     tree().setFocus();

@@ -162,6 +162,8 @@ void frmCProPrice::showNode(const QString &text)
         const core::clsCItemPrice &h = history[row - 1];
         core::clsEItem item;
         item.ItemNo = h.ItemNo;
+        // An item the master no longer holds shows no name, specification or unit, rather
+        // than those a row of the supplier shown before left in the row.
         prices.QueryItemNoInfo(item);
         const QStringList cells = {
             h.ItemNo,        number(h.PriceNo),     item.ItemName,      item.ItemDesc,

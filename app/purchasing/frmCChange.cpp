@@ -61,6 +61,9 @@ const QString TermsPage = u"明细（针对采购主表）"_s;
 // A new notice's number taken again is told so, under the title of the prompt.
 const QString Renumbered = u"系统生成的变更单号已经存在，系统重新生成为"_s;
 const QString RenumberedTitle = u"提示'"_s;
+// A change line or terms row for what another row of the notice already changes.
+const QString LineTaken = u"采购单号+订单批号+物料编号 已经存在，不能重复！"_s;
+const QString TermsTaken = u"采购单号 已经存在，不能重复！"_s;
 
 frame::ColumnBinding shown(const QString &header, double width)
 {
@@ -417,7 +420,6 @@ bool frmCChange::LoadChangeNotice()
         g.setText(row, OldTax, plain(l.OldTax));
         g.setText(row, NewTax, plain(l.NewTax));
         g.setText(row, Remark, l.Remark);
-        lockNewValues(row);
         // A notice's lines are numbered by their rows, so a shown line's number is its row.
         g.setRowKey(row, QString::number(row));
     }
@@ -444,8 +446,6 @@ bool frmCChange::LoadChangeNotice()
         t.setText(row, NewPayDay, s.NewPayDay > 0 ? QString::number(s.NewPayDay) : QString());
         t.setText(row, OldVerMode, verModeText(s.OldVerMode));
         t.setText(row, NewVerMode, verModeText(s.NewVerMode));
-        for (int col : {NewSendMode, NewPayMode, NewPayDay, NewVerMode})
-            t.setCellLocked(row, col, ends(t.text(row, TermsType)));
     }
     return true;
 }
@@ -583,7 +583,7 @@ void frmCChange::lineChanged(int row, int col)
     }
     if (col == PartNo) {
         if (!CheckDuplicateLine(row)) {
-            say(u"采购单号+订单批号+物料编号 已经存在，不能重复！"_s);
+            say(LineTaken);
             for (int c : {PurNo, ProdNo, PartNo})
                 g.setText(row, c, {});
             return;
@@ -782,7 +782,7 @@ bool frmCChange::CheckDuplicateTermsOrder(int row)
     for (int other = 1; other <= t.maxRows(); ++other) {
         if (other == row || t.text(other, TermsPurNo).trimmed() != order)
             continue;
-        say(u"采购单号 已经存在，不能重复！"_s);
+        say(TermsTaken);
         t.setText(row, TermsPurNo, {});
         return false;
     }
@@ -948,11 +948,24 @@ bool frmCChange::storeNotice(double &number)
     // The notice as stored is no longer the one shown: deleted, or its lines changed.
     constexpr qint16 deletedMeanwhile = 3;
     constexpr qint16 linesChangedMeanwhile = 4;
+    // A row whose add finds its order line (lines) or its order (terms) already stored under
+    // the notice.
+    constexpr qint16 rowTaken = 5;
     bool linesChanged = false;
+    Grid *takenIn = nullptr;
+    int takenRow = 0;
+    const auto added = [&](Grid &in, int row, qint16 result) {
+        if (result == 0) {
+            takenIn = &in;
+            takenRow = row;
+        }
+        return result == 1;
+    };
     const auto write = [&] {
         header.UpNo = number;
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             linesChanged = false;
+            takenIn = nullptr;
             if (adding && shell::TodaysNumberStoredNow(u"T_CChangeh"_s, u"F_UpNo"_s, number))
                 return frame::NumberTakenMeanwhile;
             if (!adding) {
@@ -984,7 +997,7 @@ bool frmCChange::storeNotice(double &number)
             const auto add = [&](int row) {
                 core::clsCChangei line = changeLine(grid(), row);
                 line.UpNo = number;
-                return lineRules.AddRecord(line) == 1;
+                return added(grid(), row, lineRules.AddRecord(line));
             };
             // A stored line no row shows goes first, freeing its order line; each shown
             // one is rewritten over its own number and then takes its row's number, so the
@@ -1019,15 +1032,15 @@ bool frmCChange::storeNotice(double &number)
                                         },
                                         .add = add});
             if (!linesWritten)
-                return linesChanged ? linesChangedMeanwhile : 0;
+                return linesChanged ? linesChangedMeanwhile : takenIn ? rowTaken : 0;
             // A stored terms row is rewritten over the order it was stored under.
             for (int row = 1; row <= gridCChanges->maxRows(); ++row) {
                 core::clsCChanges terms = changeTerms(*gridCChanges, row);
                 terms.UpNo = number;
                 const QVariant stored = adding ? QVariant() : gridCChanges->rowKey(row);
-                if ((stored.isValid() ? termsRules.UpdateRecord(terms, stored.toDouble())
-                                      : termsRules.AddRecord(terms)) != 1)
-                    return 0;
+                if (stored.isValid() ? termsRules.UpdateRecord(terms, stored.toDouble()) != 1
+                                     : !added(*gridCChanges, row, termsRules.AddRecord(terms)))
+                    return takenIn ? rowTaken : 0;
             }
             return 1;
         });
@@ -1045,6 +1058,13 @@ bool frmCChange::storeNotice(double &number)
     if (stored == deletedMeanwhile || stored == linesChangedMeanwhile)
         refuseChangedMeanwhile(stored == deletedMeanwhile ? ChangedMeanwhile::Deleted
                                                           : ChangedMeanwhile::Lines);
+    // Nothing is stored; the row is shown to the buyer with the entry's own refusal.
+    if (stored == rowTaken) {
+        const bool line = takenIn == &grid();
+        SSTab1->setCurrentIndex(line ? 1 : 0);
+        takenIn->setActiveCell(takenRow, line ? PurNo : TermsPurNo);
+        say(line ? LineTaken : TermsTaken);
+    }
     return stored == 1;
 }
 
@@ -1261,6 +1281,8 @@ void frmCChange::cmdFlags_Click()
         notice.UpNo = number;
         if (purchrules::clsBusCChangeh().QueryRecordForUpdate(notice) != 1)
             return 0;
+        if (notice.Flags == 1)
+            return InEffectMeanwhile;
         const QList<core::clsCChangei> lines = storedLines(number);
         if (!addedLinesComplete(lines)) {
             linesIncomplete = true;
@@ -1284,6 +1306,12 @@ void frmCChange::cmdFlags_Click()
     });
     if (linesIncomplete)
         say(incomplete);
+    // Put into effect at another workstation since it was shown: said as a save says it, and
+    // the notice shown as it stands now, its approver and time with it.
+    if (done == InEffectMeanwhile) {
+        say(u"变更单已经生效，不能修改"_s);
+        LoadChangeNotice();
+    }
     if (done != 1)
         return;
     cmdFlags->setEnabled(false);

@@ -182,6 +182,7 @@ frame::DocumentDeclaration quotation()
                    textField(u"lblChecker"_s, {}, 9, 1).fixed(),
                    textField(u"lblApprove"_s, {}, 9, 2).fixed()},
         .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12)
+                        .showsTrimmed()
                         .check(Check::unique(u"物料编号已经存在，不能重复！"_s)
                                    .onEveryCellOfRow()
                                    .againstOthersAsTheyStand()),
@@ -214,10 +215,12 @@ frame::DocumentDeclaration quotation()
         .enterAddsLine = true,
         .enterAddsLineInAnyMode = true,
         .printWindow = u"FrmQueryCPrice"_s,
-        // A stored line is known by its item; the line button takes only lines added since
-        // the quotation was shown, silently, and Delete while browsing takes a stored one.
+        // A stored line is known by its item; the line button takes only rows added since
+        // the entry began, silently (the rows the grid held then stay, also where the order
+        // batches' items replaced them), and Delete while browsing takes a stored line.
         .lineKey = u"ItemNo"_s,
         .keepsStoredLines = QString(),
+        .keepsRowsOfEntryStart = true,
         // The frame as high as the tree; the sign-off 650 twips above its bottom, the tab
         // strip over it, the lines 100 twips above their buttons.
         .margins = {.frameBelowTree = 0, .rowsBottom = 650, .gridAboveButtons = 100},

@@ -458,7 +458,9 @@ void frmCPur::fillLists()
     const auto fill = [this](const std::function<void()> &filler) {
         trapped(filler, shell::ErrorBox{});
     };
-    fill([this] {
+    // The delivery modes tell their errors in the window's own box, the other lists in the
+    // plain one.
+    trapped([this] {
         QList<core::clsSSendMode> modes;
         sysrules::clsBusSSendMode().QueryALL(modes);
         for (const core::clsSSendMode &m : std::as_const(modes))
@@ -553,10 +555,13 @@ void frmCPur::treeClick()
         core::clsCPurh order;
         order.PurNo = frame::numericValue(node->text(0));
         if (purchrules::clsBusCPurh().QueryByID(order) == 1) {
-            ShowPurHeader(order);
+            // The header and the lines tell their own errors, plainly under the caption, and
+            // keep what they had shown; the tree click goes on.
+            const shell::ErrorBox shownBox{qe::ui::Icon::Information, Caption};
+            trapped([&] { ShowPurHeader(order); }, shownBox);
             QList<core::clsCPuri> stored;
             if (purchrules::clsBusCPuri().QueryByPurNo(stored, order) == 1)
-                ShowPurLines(stored);
+                trapped([&] { ShowPurLines(stored); }, shownBox);
         }
     }
     setMode(WindowMode::Viewing, orderNode);

@@ -203,8 +203,8 @@ void StockInPrintWindow::cmdprint_Click()
     qe::report::reportSteps([&] {
         qe::report::Report report;
         report.load(shell::Session::current().reportsPath +
-                    (m_byKind ? uR"(\Warehouse\WInStock\RptWinStock2.dnr)"_s
-                              : uR"(\Warehouse\WInStock\RptWinStock3.dnr)"_s));
+                    (m_byKind ? uR"(\Warehouse\WInStock\RptWinStock2.DNR)"_s
+                              : uR"(\Warehouse\WInStock\RptWinStock3.DNR)"_s));
         report.setStatement(std::move(*statement));
         (new qe::report::FrmReports)->Preview(std::move(report), 1);
     });

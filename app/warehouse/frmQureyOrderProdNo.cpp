@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace stockapp {
 
@@ -71,7 +72,11 @@ frmQureyOrderProdNo::frmQureyOrderProdNo(QWidget *parent)
         layout->addWidget(label, 0, i * 2);
         layout->addWidget(box, 0, i * 2 + 1);
     }
-    layout->addWidget(m_list, 1, 0, 1, 6);
+    // The result list stands on the one tab of its tab control.
+    auto *tabs = new QTabWidget(this);
+    tabs->setObjectName(u"SSTab1"_s);
+    tabs->addTab(m_list, QString());
+    layout->addWidget(tabs, 1, 0, 1, 6);
     const std::pair<QString, QString> buttons[] = {{u"cmdQueryBCust"_s, u"开始查找"_s},
                                                    {u"cmdAllOrNotAllCheck"_s, u"全选（&A）"_s},
                                                    {u"cmdok"_s, u"确定（&O）"_s},

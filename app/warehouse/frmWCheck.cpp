@@ -124,6 +124,17 @@ QString stateOf(double difference)
     return difference > 0 ? u"盘盈"_s : difference < 0 ? u"盘亏"_s : u"盘平"_s;
 }
 
+// The picks of a note whose line number `line` was deleted: that line's go, those of the lines
+// after it follow them to the number below.
+template <class Pick> QList<Pick> picksAfterLineDelete(QList<Pick> picks, int line)
+{
+    picks.removeIf([line](const Pick &pick) { return pick.BaseLinNum == line; });
+    for (Pick &pick : picks)
+        if (pick.BaseLinNum > line)
+            --pick.BaseLinNum;
+    return picks;
+}
+
 } // namespace
 
 frmWCheck::frmWCheck(QWidget *parent)
@@ -264,9 +275,7 @@ void frmWCheck::selectFirstNote(NoNote noNote)
     tree().selectNode(tree().node(1));
     if (noNote == NoNote::Clears) {
         m_chosenNumber.clear();
-        shell::ClearForm(*this);
-        setCheckMode(0);
-        grid().setMaxRows(0);
+        setFieldText(NumberField, {});
     }
     setMode(WindowMode::Viewing, false);
     m_modes->setEnabled(false);
@@ -755,7 +764,17 @@ void frmWCheck::DeleteClick()
             lineRules.UpdateNo(line);
             return LineDelete::Done;
         },
-        [&] { return showNote(chkNo); },
+        [&] {
+            // Showing the note again gives up its picks; those of the other lines stay with
+            // them, renumbered as the lines close up.
+            QList<suite::clsOibt> gains = m_gains.picks();
+            QList<suite::clsIbt1> losses = m_losses.picks();
+            if (!showNote(chkNo))
+                return false;
+            m_gains.picks() = picksAfterLineDelete(std::move(gains), row);
+            m_losses.picks() = picksAfterLineDelete(std::move(losses), row);
+            return true;
+        },
         [this] {
             loadNoteTree();
             selectFirstNote();

@@ -37,8 +37,8 @@ protected:
 
 private:
     void loadNoteTree();
-    // The first note under the newest month, or none: then the note shown goes, except after
-    // Cancel, which has emptied the header and leaves the rows and check mode given up on show.
+    // The first note under the newest month, or none: then the note number is emptied (Cancel
+    // has emptied the header itself) and the rest of the window stays as it is.
     enum class NoNote { Clears, KeepsShown };
     void selectFirstNote(NoNote noNote = NoNote::Clears);
     // Shows the stored note; false when no note of that number is stored.

@@ -874,10 +874,12 @@ void frmWInStock::showSaved(double noteNo, bool added)
             monthNode = tree().addNode(tree().node(1), month);
         tree().node(1)->setText(0, u"最近12个月的入库单"_s);
         // A number listed already (a note another workstation deleted, whose number this one
-        // took again) keeps its one node.
-        if (!tree().findText(number))
-            tree().addNode(monthNode, number);
-        selectDocumentNode(number);
+        // took again) keeps its one node. The new node is brought into view; the node selected
+        // before Add stays selected and is the one shown.
+        QTreeWidgetItem *node = tree().findText(number);
+        if (!node)
+            node = tree().addNode(monthNode, number);
+        tree().scrollToItem(node);
     }
     tree().setEnabled(true);
     tree().setFocus();

@@ -338,10 +338,10 @@ bool frmWItem::showStored(double noteNumber)
     setFieldText(NumberField, digits(note.WaitTestNo));
     if (note.QType == 1) {
         auto *departments = qobject_cast<QComboBox *>(field(DepartmentField));
-        // The first entry of the number: a department whose own number holds a "-" shares
-        // its key with another.
+        // The first entry of the number, blanks around it aside: a department whose own
+        // number holds a "-" shares its key with another.
         for (int i = 0; i < departments->count(); ++i)
-            if (departments->itemText(i).section(u'-', 0, 0) == note.DepartNo) {
+            if (departments->itemText(i).section(u'-', 0, 0).trimmed() == note.DepartNo) {
                 departments->setCurrentIndex(i);
                 break;
             }

@@ -90,7 +90,7 @@ frame::DocumentDeclaration productReturnWindow()
                    field(DateField, u"退货日期"_s, 1, 0, u"ItemODate"_s).fixed()
                        .shortDateShown(),
                    field(u"txtTabler"_s, u"退货人"_s, 1, 1, u"Tabler"_s),
-                   field(u"txtRemark"_s, u"退货原因"_s, 2, 0, u"Remark"_s)},
+                   field(u"txtRemark"_s, u"退货原因"_s, 2, 0, u"Remark"_s).across(2)},
         .columns = {backType, column(u"OrderOutNo"_s, u"外发单号"_s, 10.25),
                     column(u"ProdNo"_s, u"订单批号"_s, 11.25).type(GridCellType::ComboBox),
                     shown(u"ItemNo"_s, u"产品编号"_s, 12.87, itemShade),

@@ -239,9 +239,9 @@ void frmWProdOut::sortChosen()
 {
     const QString sort = fieldText(SortField);
     const bool outsourced = sort == u"外发"_s;
-    // The supplier button stands and goes with the supplier field.
+    // The supplier button, which does nothing here, stays as it stands; only a note of no sort
+    // hides it.
     m_provider->setVisible(outsourced);
-    m_findSupplier->setVisible(outsourced);
     m_departments->setVisible(!outsourced);
     fieldLabel(DepartField)->setText(outsourced ? u"厂商编号"_s : DepartLabel);
     auto *departs = qobject_cast<QComboBox *>(m_departments);

@@ -212,6 +212,11 @@ TEST_F(InspectionPickers, ThePurchaseSourcePickerHasNoBatchFilter)
     stockapp::frmQureyOrderProdNo picker;
     picker.open();
     picker.show();
+    // The result list stands on the one tab of the tab control SSTab1.
+    const auto *tabs = picker.findChild<QTabWidget *>(u"SSTab1"_s);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->count(), 1);
+    EXPECT_TRUE(tabs->isAncestorOf(&picker.gridProdNo()));
     stockapp::frmWItem note;
     for (const auto &[kind, batch] : {std::pair{1, true}, std::pair{3, false}, std::pair{2, true}}) {
         picker.getStypeAndGridName(note, kind, u"S1"_s);

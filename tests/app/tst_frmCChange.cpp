@@ -839,6 +839,97 @@ TEST_F(ChangeNoticeWindow, ANoticeDeletedMeanwhileElsewhereStillLeavesTheWindowA
 
 // Another workstation puts the shown notice into effect while this one saves or deletes it:
 // the record of a change that has taken place is neither rewritten nor deleted.
+// A shown notice takes its closed and cancelled rows' new values as typed: only a change of
+// type locks them again.
+TEST_F(ChangeNoticeWindow, AShownNoticesClosedRowsTakeNewValuesUntilTheirTypeChanges)
+{
+    storeNotice(firstOfToday(),
+                "(%1, '1', 20261201001, 2026120001, 'M1', 1, 30, '0', 2, 0, 'RMB', '', 'I17', "
+                "'I17', 17, 0, '1899-12-30')",
+                "(%1, 20261201002, 3, 'P30', '', 30, 0)");
+    open();
+    click(Command::Update);
+    const struct {
+        const char *name;
+        qe::widgets::Grid &rows;
+        int page;
+        int type;
+        QList<int> newValues;
+    } grids[] = {
+        {"line", window->grid(), 1, frmCChange::Type,
+         {frmCChange::NewQty, frmCChange::NewDate, frmCChange::NewPrice, frmCChange::NewTax}},
+        {"terms row", window->terms(), 0, frmCChange::TermsType,
+         {frmCChange::NewSendMode, frmCChange::NewPayMode, frmCChange::NewPayDay,
+          frmCChange::NewVerMode}},
+    };
+    for (const auto &g : grids) {
+        SCOPED_TRACE(g.name);
+        for (int col : g.newValues)
+            EXPECT_FALSE(g.rows.isCellLocked(1, col)) << col;
+        showPage(g.page);
+        for (const char *type : {"跟进", "结案"})
+            typeIntoCell(g.rows, 1, g.type, QString::fromUtf8(type));
+        for (int col : g.newValues)
+            EXPECT_TRUE(g.rows.isCellLocked(1, col)) << col;
+    }
+    EXPECT_EQ(said(), QString());
+}
+
+// A row whose order line (or, for terms, whose order) another row of the notice already
+// changes is refused at the save with the entry's own message: nothing is stored, the window
+// stays in its mode and the row is the grid's active one.
+TEST_F(ChangeNoticeWindow, ARowRepeatingAnotherRowsOrderLineIsToldAndNothingStored)
+{
+    const qint64 number = firstOfToday();
+    const auto stored = [] {
+        return scalarText(QStringLiteral("select concat_ws('|', (select count(*) from "
+                                         "T_CChangeh), (select group_concat(F_NewPrice) from "
+                                         "T_CChangei))"));
+    };
+    const struct {
+        const char *name;
+        bool modifies;
+        const char *before;
+    } cases[] = {{"adding", false, "0"}, {"modifying", true, "1|3"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char *table : {"T_CChangeh", "T_CChangei", "T_CChanges"})
+            execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        if (c.modifies)
+            storeNotice(number, "(%1, '1', 20261201001, 2026120001, 'M1', 4, 30, '0', 2, 3, "
+                                "'RMB', 'RMB', 'I17', 'I17', 17, 17, '1899-12-30')");
+        open();
+        auto &g = window->grid();
+        if (c.modifies) {
+            click(Command::Update);
+        } else {
+            click(Command::Add);
+            box("txtProviderNo").setText(QStringLiteral("S1"));
+            press("cmdAdd1");
+            typeLine(1, QStringLiteral("跟进"));
+            typeIntoCell(g, 1, frmCChange::NewPrice, QStringLiteral("3"));
+        }
+        // The second row names another order first, then the first row's order: its type is
+        // chosen again, but the item is not checked against the other rows again.
+        press("cmdAdd1");
+        showPage(1);
+        typeIntoCell(g, 2, frmCChange::PurNo, QString::number(SecondOrder));
+        typeIntoCell(g, 2, frmCChange::ProdNo, QString::number(Batch));
+        typeIntoCell(g, 2, frmCChange::PartNo, QStringLiteral("M1"));
+        typeIntoCell(g, 2, frmCChange::PurNo, QString::number(FirstOrder));
+        typeIntoCell(g, 2, frmCChange::Type, QStringLiteral("跟进"));
+        typeIntoCell(g, 2, frmCChange::NewPrice, QStringLiteral("4"));
+        said();
+        click(Command::Save);
+        EXPECT_EQ(said(), QStringLiteral("采购单号+订单批号+物料编号 已经存在，不能重复！"));
+        EXPECT_EQ(stored(), QString::fromLatin1(c.before));
+        EXPECT_EQ(window->windowMode(),
+                  c.modifies ? frame::WindowMode::Modifying : frame::WindowMode::Adding);
+        EXPECT_EQ(g.activeRow(), 2);
+        close();
+    }
+}
+
 TEST_F(ChangeNoticeWindow, ANoticePutIntoEffectMeanwhileIsNeitherRewrittenNorDeleted)
 {
     const struct {
@@ -847,6 +938,7 @@ TEST_F(ChangeNoticeWindow, ANoticePutIntoEffectMeanwhileIsNeitherRewrittenNorDel
         bool modifies;         // saved after a change, else deleted
         bool wholeNotice;      // the notice chosen in the tree, else a grid row
         const char *said;
+        bool effects = false; // put into effect rather than deleted
     } cases[] = {
         {"save", 1, true, false, "变更单已经生效，不能修改"},
         {"whole notice", 1, false, true,
@@ -854,6 +946,8 @@ TEST_F(ChangeNoticeWindow, ANoticePutIntoEffectMeanwhileIsNeitherRewrittenNorDel
          " 变更已经生效，不能删除"},
         {"line", 1, false, false, "您确实需要删除选中的记录吗？/ 变更已经生效，不能删除"},
         {"terms row", 0, false, false, "您确实需要删除选中的记录吗？/ 变更已经生效，不能删除"},
+        {"put into effect", 1, false, true, "您确实需要生效此变更单吗？/变更单已经生效，不能修改",
+         true},
     };
     const QString stored = QStringLiteral(
         "select concat_ws('|', (select count(*) from T_CChangeh), (select group_concat(F_NewQty) "
@@ -882,11 +976,24 @@ TEST_F(ChangeNoticeWindow, ANoticePutIntoEffectMeanwhileIsNeitherRewrittenNorDel
         if (!c.modifies)
             messages.answerNext(qe::ui::Answer::Ok);
         qe::test::whileAnotherCommits(
-            {QStringLiteral("update T_CChangeh set F_Flags = 1, F_Approve = 'U2'")},
-            [&] { click(c.modifies ? Command::Save : Command::Delete); });
+            {QStringLiteral("update T_CChangeh set F_Flags = 1, F_Approve = 'U2'")}, [&] {
+                if (c.effects)
+                    press("cmdFlags");
+                else
+                    click(c.modifies ? Command::Save : Command::Delete);
+            });
         EXPECT_EQ(said(), QString::fromUtf8(c.said).replace(QStringLiteral("%1"),
                                                             QString::number(number)));
         EXPECT_EQ(scalarText(stored), QStringLiteral("1|20|1"));
+        EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_PurQty, F_Flags) from T_CPuri "
+                                            "where F_PurNo = %1")
+                                 .arg(FirstOrder)),
+                  QStringLiteral("30|0"))
+            << "the order as it was";
+        if (c.effects) {
+            EXPECT_FALSE(button("cmdFlags").isEnabled());
+            EXPECT_EQ(box("lblUserName").text(), QStringLiteral("U2"));
+        }
         close();
     }
 }

@@ -1110,7 +1110,8 @@ TEST_F(QuotationWindow, TheFinderCompletesAndPricesEveryLineFromTheClickedOneDow
     EXPECT_EQ(g.text(2, 16), QStringLiteral("17")) << "I17's rate";
 }
 
-TEST_F(QuotationWindow, AProductionOrdersNeedsBecomeTheQuotationsItems)
+// Production orders 700 and 701 in work: M1 and M2 for the first, M1 for the second.
+void storeProductionNeeds()
 {
     shell::WindowRegistry::instance().add(QStringLiteral("frmQueryBywo"),
                                           [] { return new purchapp::frmQueryBywo; });
@@ -1123,6 +1124,11 @@ TEST_F(QuotationWindow, AProductionOrdersNeedsBecomeTheQuotationsItems)
           "insert into T_POrder (F_ProdNo, F_ItemNo, F_Status) values (700, 'P1', 0), "
           "(701, 'P1', 0)"})
         qe::test::execute(QString::fromUtf8(sql));
+}
+
+TEST_F(QuotationWindow, AProductionOrdersNeedsBecomeTheQuotationsItems)
+{
+    storeProductionNeeds();
     open();
     auto &button = *window->findChild<QPushButton *>(QStringLiteral("cmdQueryMo"));
     EXPECT_FALSE(button.isEnabled());
@@ -1150,6 +1156,62 @@ TEST_F(QuotationWindow, AProductionOrdersNeedsBecomeTheQuotationsItems)
     EXPECT_EQ(g.text(1, 15), QStringLiteral("I17"));
     EXPECT_EQ(g.text(1, 16), QStringLiteral("17"));
     EXPECT_EQ(g.text(1, 7), QString()) << "no quantity is carried over";
+}
+
+// While modifying, the line button takes only rows beyond those the grid held when the entry
+// began, also after the production orders' items have replaced every line.
+TEST_F(QuotationWindow, TheLineButtonKeepsAsManyRowsAsTheEntryBeganWith)
+{
+    storeProductionNeeds();
+    open();
+    startQuotation();
+    click(Command::Save);
+    ASSERT_EQ(window->grid().maxRows(), 1);
+    click(Command::Update);
+    messages.clear();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdQueryMo")),
+                      Qt::LeftButton);
+    auto *picker = qobject_cast<purchapp::frmQueryBywo *>(
+        shell::WindowRegistry::instance().openWindow(QStringLiteral("frmQueryBywo")));
+    ASSERT_TRUE(picker);
+    picker->cmdFind_Click();
+    for (int row = 1; row <= picker->list().maxRows(); ++row)
+        picker->list().setText(row, 1, QStringLiteral("1"));
+    picker->cmdConfirm_Click();
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    auto *remove = window->lineButton(QStringLiteral("cmddelete"));
+    const struct {
+        int row;
+        int rowsLeft;
+    } presses[] = {{1, 2}, {2, 1}, {1, 1}};
+    for (const auto &p : presses) {
+        SCOPED_TRACE(p.row);
+        g.setActiveCell(p.row, 1);
+        QTest::mouseClick(remove, Qt::LeftButton);
+        EXPECT_EQ(g.maxRows(), p.rowsLeft);
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+}
+
+// A stored item number with blanks around it shows without them, and the same item typed into
+// another line is refused as the item it is.
+TEST_F(QuotationWindow, AStoredItemShowsTrimmedAndCountsForTheDuplicateCheck)
+{
+    open();
+    startQuotation();
+    click(Command::Save);
+    qe::test::execute(QStringLiteral("update T_CPricei set F_ItemNo = ' M1 '"));
+    window->TreeviewClick();
+    auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("M1"));
+    EXPECT_EQ(g.text(1, 3), QStringLiteral("电阻"));
+    click(Command::Update);
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    messages.clear();
+    qe::test::typeIntoCell(g, 2, 1, QStringLiteral("M1"));
+    EXPECT_EQ(messages.texts().value(0), QStringLiteral("物料编号已经存在，不能重复！"));
 }
 
 TEST_F(QuotationWindow, CancelKeepsTheTreeAsItStoodAndShowsItsFirstQuotationAgain)

@@ -169,6 +169,89 @@ TEST_F(NoticeWindow, SavesANoticeWithItsLinesBookingItsBatchAndLayingOutItsCircu
               QStringLiteral("42,20"));
 }
 
+// A product routing that cannot be read ends the save of a new notice with the error under the
+// critical icon and the window's caption: no header, line, booking or circulation step stays.
+TEST_F(NoticeWindow, ARoutingThatCannotBeReadEndsTheSaveWithNothingWritten)
+{
+    // The routing table is away while the save runs, and back for the next test.
+    struct RoutingAway {
+        RoutingAway() { execute(QStringLiteral("rename table t_MGoodsStep to t_MGoodsStep_away")); }
+        ~RoutingAway()
+        {
+            execute(QStringLiteral("rename table t_MGoodsStep_away to t_MGoodsStep"));
+        }
+    };
+    open();
+    addOn(QStringLiteral("501"));
+    window->setFieldText(QStringLiteral("TxtProdQty"), QStringLiteral("30"));
+    messages.clear();
+    {
+        const RoutingAway away;
+        click(Command::Save);
+    }
+    ASSERT_EQ(messages.messages().size(), 1) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(messages.messages().value(0).icon, qe::ui::Icon::Critical);
+    EXPECT_EQ(messages.messages().value(0).title, QStringLiteral("生管/制造-制造通知单"));
+    EXPECT_EQ(noticeRows(), QStringLiteral("0"));
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_Mcircul")), QStringLiteral("0"));
+    EXPECT_EQ(batchRow(501), QStringLiteral("60:0"));
+    EXPECT_EQ(window->windowMode(), frame::WindowMode::Adding);
+}
+
+// The navigator opening the window again while a notice is added or modified drops the entries
+// and shows the list's newest notice, but the tree stays off until Cancel or a save.
+TEST_F(NoticeWindow, ADisplayWhileEditingLeavesTheTreeOffUntilCancel)
+{
+    const qint64 number = storeNoticeOfThirty();
+    open();
+    for (const Command entered : {Command::Add, Command::Update}) {
+        SCOPED_TRACE(int(entered));
+        click(entered);
+        ASSERT_FALSE(window->tree().isEnabledTo(window));
+        window->listNotices(true);
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtWoNo")), QString::number(number));
+        EXPECT_FALSE(window->tree().isEnabledTo(window));
+        EXPECT_EQ(usable(), QStringLiteral("AMDQP"));
+        click(entered);
+        click(Command::Null);
+        EXPECT_TRUE(window->tree().isEnabledTo(window));
+    }
+}
+
+// A notice is shown by its own kind, whichever notice was shown before it: on a batch that is
+// not own production a general notice tells so and shows no lines, a rework notice shows them.
+TEST_F(NoticeWindow, ANoticeIsShownByItsOwnKindWhateverWasShownBefore)
+{
+    const qint64 general = firstOfToday();
+    const qint64 rework = general + 1;
+    execute(QStringLiteral("insert into T_MMakePlanh (F_WoNo, F_WoDate, F_ProdNo, F_CustNo, "
+                           "F_ItemNo, F_DepartmentID, F_ProdQty, F_PrdType) values "
+                           "(%1, curdate(), 502, 'C1', 'P1', 'D1', 5, 1), "
+                           "(%2, curdate(), 502, 'C1', 'P1', 'D1', 5, 2)")
+                .arg(general)
+                .arg(rework));
+    execute(QStringLiteral("insert into T_MMakePlani (F_WoNo, F_ItemNo, F_Dosage) values "
+                           "(%1, 'M1', 1), (%2, 'M1', 1)")
+                .arg(general)
+                .arg(rework));
+    open();
+    const struct {
+        qint64 notice;
+        const char *tip;
+        int lines;
+    } shown[] = {{general, "不是自制加工单，请重输！", 0},
+                 {rework, "", 1},
+                 {general, "不是自制加工单，请重输！", 0}};
+    for (const auto &c : shown) {
+        SCOPED_TRACE(c.notice);
+        ASSERT_TRUE(window->openDocument(QString::number(c.notice)));
+        EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblProdNoTip"))->text(),
+                  QString::fromUtf8(c.tip));
+        EXPECT_EQ(window->grid().maxRows(), c.lines);
+    }
+}
+
 // A shown notice recomputes its needs from its quantity; Cancel then reads its batch once more,
 // which loads the lines as stored, while the refresh that ends a save only shows the notice.
 TEST_F(NoticeWindow, CancelReloadsTheLinesAsStoredAndASaveShowsThemRecomputed)
@@ -207,8 +290,7 @@ TEST_F(NoticeWindow, AModifyOfANoticeDeletedMeanwhileIsToldGoneAndWritesNothing)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("该制造通知单已经被删除！")});
     EXPECT_EQ(messages.messages().value(0).icon, qe::ui::Icon::Critical);
     EXPECT_EQ(messages.messages().value(0).title, QStringLiteral("生管/制造-制造通知单"));
-    EXPECT_EQ(noticeRows(),
-              QStringLiteral("0"));
+    EXPECT_EQ(noticeRows(), QStringLiteral("0"));
     EXPECT_EQ(batchRow(501), batchAfterDelete);
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
 }
@@ -223,13 +305,12 @@ TEST_F(NoticeWindow, AModifyOfANoticeDeletedWhileTheSaveWaitsForItIsToldGone)
     window->setFieldText(QStringLiteral("TxtProdQty"), QStringLiteral("20"));
     const QString batchBefore = batchRow(501);
     messages.clear();
-    qe::test::whileAnotherCommits({QStringLiteral("delete from T_MMakePlani"),
-                                   QStringLiteral("delete from T_MMakePlanh")},
-                                  [&] { click(Command::Save); });
+    qe::test::whileAnotherCommits(
+        {QStringLiteral("delete from T_MMakePlani"), QStringLiteral("delete from T_MMakePlanh")},
+        [&] { click(Command::Save); });
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("该制造通知单已经被删除！")});
     EXPECT_EQ(messages.messages().value(0).icon, qe::ui::Icon::Critical);
-    EXPECT_EQ(noticeRows(),
-              QStringLiteral("0"));
+    EXPECT_EQ(noticeRows(), QStringLiteral("0"));
     EXPECT_EQ(batchRow(501), batchBefore);
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying);
 }
@@ -559,9 +640,8 @@ TEST_F(NoticeWindow, AShownNoticeOpensTheBoxesOfItsKind)
     click(Command::Add);
     type(2).click();
     click(Command::Null);
-    const std::tuple<qint64, bool, bool> cases[] = {{number, false, true},
-                                                    {number + 1, true, false},
-                                                    {number, false, true}};
+    const std::tuple<qint64, bool, bool> cases[] = {
+        {number, false, true}, {number + 1, true, false}, {number, false, true}};
     for (const auto &[shown, batchLocked, partnerLocked] : cases) {
         clickNode(QString::number(shown));
         EXPECT_EQ(locked("TxtProdNo"), batchLocked) << shown;
@@ -639,6 +719,43 @@ TEST_F(NoticeWindow, ADeleteTakesOffWhatTheNoticeHoldsWhenItGoes)
         [&] { click(Command::Delete); });
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_MMakePlanh")), QStringLiteral("0"));
     EXPECT_EQ(batchRow(501), QStringLiteral("30:0"));
+}
+
+// Production that another workstation begins on the batch after the notice was shown, and
+// commits while the delete waits for the batch, stops that delete: nothing goes.
+TEST_F(NoticeWindow, ADeleteIsStoppedByProductionBegunOnTheBatchSinceTheNoticeWasShown)
+{
+    const struct {
+        const char *begun;
+        const char *told;
+    } cases[] = {
+        {"update T_POrder set F_InQty = 5 where F_ProdNo = 501",
+         "已经做生产入库，禁止修改或删除！"},
+        {"insert into T_WTakeh (F_TakeNo, F_ProdNo) values (1, 501)",
+         "已做领料单，禁止修改或删除！"},
+    };
+    const qint64 number = storeNoticeOfThirty();
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.begun);
+        execute(QStringLiteral("update T_POrder set F_InQty = 0"));
+        execute(QStringLiteral("delete from T_WTakeh"));
+        window->openDocument(QString::number(number));
+        ASSERT_EQ(window->fieldText(QStringLiteral("txtOutqty")).toDouble(), 0);
+        const QString batchBefore = batchRow(501);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        qe::test::whileAnotherCommits({QString::fromUtf8(c.begun)},
+                                      [&] { click(Command::Delete); });
+        EXPECT_EQ(messages.texts(),
+                  (QStringList{QStringLiteral("您确定要删除制造通知单%1吗？").arg(number),
+                               QString::fromUtf8(c.told)}));
+        EXPECT_EQ(messages.messages().value(1).icon, qe::ui::Icon::Information);
+        EXPECT_EQ(messages.messages().value(1).title, QStringLiteral("生管/制造-制造通知单"));
+        EXPECT_EQ(noticeRows(), QStringLiteral("2"));
+        EXPECT_EQ(batchRow(501), batchBefore);
+        EXPECT_NE(window->tree().findText(QString::number(number)), nullptr);
+    }
 }
 
 TEST_F(NoticeWindow, KitTrackingShowsWhatIsStillShortOnRed)

@@ -465,6 +465,13 @@ TEST_F(CheckWindow, AWholeDeleteIsReportedOnlyWhenItStandsAndEndsOnTheTree)
         << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(stored(), "");
     EXPECT_TRUE(window->tree().hasFocus());
+    // With no note left, the number and the date go; the maker and the check mode stay on show.
+    QStringList header;
+    for (const char *name : {"lblChkNo", "lblChkDate", "lblTabler"})
+        header << window->fieldText(QString::fromLatin1(name));
+    EXPECT_EQ(header.join(u'|').toStdString(), "||zhang");
+    EXPECT_TRUE(window->findChild<QRadioButton *>(QStringLiteral("optChkMode1_4"))->isChecked());
+    EXPECT_EQ(window->grid().maxRows(), 0);
 }
 
 // A stored note without count date, make time or mode shows them empty and leaves the options
@@ -633,6 +640,60 @@ TEST_F(CheckWindow, ModifyRewritesLinesAndDeleteTakesALineOrTheNote)
     click(Command::Delete);
     EXPECT_EQ(stored(), "") << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(messages.messages().value(0).title, QStringLiteral("QuennickERP"));
+}
+
+// The serials and batches picked for a note's gains stay when one of its lines is deleted: the
+// deleted line's picks go, those of the lines below it follow them up, and the transfer books
+// them against the lines they were picked for.
+TEST_F(CheckWindow, ALineDeleteKeepsThePicksOfTheOtherLines)
+{
+    execute(QStringLiteral("update T_EItem set F_ItemBtch = 2, F_WempID = 'K1'"));
+    open();
+    typeNote(); // gains of 3 at 一号位 and of 3 at 二号位
+    lineButton("cmdAdd");
+    typeLine(3, "A2", "一号位", "2", "0");
+    click(Command::Save);
+    ASSERT_EQ(window->grid().maxRows(), 3);
+    const struct {
+        int line;
+        const char *item, *place, *placeName;
+        double quantity;
+    } picks[] = {{1, "A1", "P1", "一号位", 3},
+                 {2, "A1", "P2", "二号位", 3},
+                 {3, "A2", "P1", "一号位", 2}};
+    for (const auto &p : picks) {
+        suite::clsOibt batch;
+        batch.SysSerial = p.line;
+        batch.ItemCode = QString::fromUtf8(p.item);
+        batch.WhsCode = QString::fromUtf8(p.place);
+        batch.WhsName = QString::fromUtf8(p.placeName);
+        batch.Quantity = p.quantity;
+        batch.BaseNum = QString::number(number);
+        batch.BaseLinNum = qint16(p.line);
+        batch.BaseEntry = QStringLiteral("frmWCheck");
+        batch.Direction = 1;
+        batch.Status = 1;
+        window->gainPicks().append(batch);
+    }
+    QTest::mouseClick(window->grid().viewport(), Qt::LeftButton, {},
+                      window->grid().visualRect(window->grid().model()->index(1, 0)).center());
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    ASSERT_EQ(window->grid().maxRows(), 2);
+    QStringList kept;
+    for (const suite::clsOibt &batch : std::as_const(window->gainPicks()))
+        kept << QString::number(batch.BaseLinNum) + u':' + batch.ItemCode + u'@' + batch.WhsCode;
+    EXPECT_EQ(kept.join(u',').toStdString(), "1:A1@P1,2:A2@P1");
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdFlags")),
+                      Qt::LeftButton);
+    EXPECT_EQ(messages.texts().join(u'|').toStdString(), "您确实需要把数据转入库存表吗？");
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_BaseLinNum, ':', F_ItemCode, '@', "
+                                        "F_WhsCode, '=', F_Quantity + 0 order by F_BaseLinNum) "
+                                        "from t_ibt1"))
+                  .toStdString(),
+              "1:A1@P1=3,2:A2@P1=2");
 }
 
 // Another workstation changes the note's lines after this window showed them; then a line is

@@ -35,6 +35,8 @@
 #include <QLineEdit>
 #include <QTreeWidgetItem>
 
+#include <QTreeWidgetItemIterator>
+
 #include <gtest/gtest.h>
 
 using qe::test::execute;
@@ -71,6 +73,27 @@ protected:
                 "values (%1, now(), %2, '%3')"_s.arg(number).arg(kind).arg(
                     QString::fromLatin1(deliverer)));
         return QString::number(number);
+    }
+    // Saves as the clerk does and, as the clerk does to see a new note, clicks the node the save
+    // added: the save itself shows the node chosen before Add again.
+    void saveAndOpenNew()
+    {
+        const QStringList before = noteNodes();
+        click(Command::Save);
+        for (const QString &number : noteNodes())
+            if (!before.contains(number)) {
+                window->openDocument(number);
+                return;
+            }
+    }
+    // The note numbers the tree lists, under their months.
+    QStringList noteNodes() const
+    {
+        QStringList numbers;
+        for (QTreeWidgetItemIterator it(&window->tree()); *it; ++it)
+            if ((*it)->parent() && (*it)->parent()->parent())
+                numbers << (*it)->text(0);
+        return numbers;
     }
     void SetUp() override
     {
@@ -184,7 +207,7 @@ TEST_F(StockInWindow, PurchaseNoteSavesWithEveryPostingAndDeletesWhole)
     EXPECT_EQ(window->grid().text(1, inCol::Place), u"一号仓"_s);
     window->setFieldText(u"txtgreight"_s, u"5"_s);
     combo(u"cboCurrency"_s).setCurrentIndex(combo(u"cboCurrency"_s).findText(u"RMB"_s));
-    click(Command::Save);
+    saveAndOpenNew();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(postings(), u"1|10@P1 acc1 cost8|10|10/1|1|1|1"_s);
     EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(firstOfToday()));
@@ -198,13 +221,39 @@ TEST_F(StockInWindow, PurchaseNoteSavesWithEveryPostingAndDeletesWhole)
     EXPECT_EQ(postings(), u"0|0|0/2|2|0|0"_s);
 }
 
+// A new note's save puts its node under its month and brings it into view; the node chosen
+// before Add stays chosen, and its note is the one shown after the save.
+TEST_F(StockInWindow, ASavedNoteIsBroughtIntoViewAndTheChosenNoteShown)
+{
+    const QString older = storedNote(3, "S1", firstOfToday() + 5);
+    open();
+    ASSERT_EQ(window->tree().currentItem()->text(0), older);
+    QTreeWidgetItem *month = window->tree().currentItem()->parent();
+    addPurchaseLine();
+    window->tree().collapseItem(month);
+    const QStringList before = noteNodes();
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    const QStringList after = noteNodes();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    QTreeWidgetItem *node = nullptr;
+    for (const QString &number : after)
+        if (!before.contains(number))
+            node = window->tree().findText(number);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->parent(), month);
+    EXPECT_TRUE(month->isExpanded());
+    EXPECT_EQ(window->tree().currentItem()->text(0), older);
+    EXPECT_EQ(window->shownDocumentNumber(), older);
+}
+
 // An error of the delete's own work, which no data operation told, shows its text under the
 // window's caption with the critical icon, and the note stays.
 TEST_F(StockInWindow, ADeleteErrorShowsUnderTheCaptionWithTheCriticalIcon)
 {
     open();
     addPurchaseLine();
-    click(Command::Save);
+    saveAndOpenNew();
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     messages.clear();
     messages.answerNext(qe::ui::Answer::Yes);
@@ -250,7 +299,7 @@ TEST_F(StockInWindow, APlaceCostedInAnotherCurrencyKeepsItsPriceAndTheNoteIsStor
         execute(QString::fromUtf8(c.prepare));
         open();
         addPurchaseLine();
-        click(Command::Save);
+        saveAndOpenNew();
         execute(u"drop trigger if exists tst_price_refused"_s);
         if (c.clash)
             EXPECT_EQ(messages.texts(), QStringList{u"币别不一致错误，成本更新失败"_s});
@@ -273,7 +322,7 @@ TEST_F(StockInWindow, WithoutABaseCurrencyTheNoteIsStoredUncosted)
     execute(u"update T_SCurrency set F_CurrencyWhetherNational = 0"_s);
     open();
     addPurchaseLine();
-    click(Command::Save);
+    saveAndOpenNew();
     EXPECT_EQ(messages.texts(), QStringList{u"没有设置本位币，成本维护失败，请检查"_s});
     EXPECT_EQ(postings(), u"1|10@P1 acc1 cost-|10|10/1|1|1|0"_s);
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
@@ -290,7 +339,7 @@ TEST_F(StockInWindow, DocumentAndPostingDatesAreStoredOnlyWhenTheyAreDates)
         addPurchaseLine(u"1"_s);
         window->setFieldText(u"txtDueDate"_s, QString::fromUtf8(c.due));
         window->setFieldText(u"txtTaxDate"_s, QString::fromUtf8(c.tax));
-        click(Command::Save);
+        saveAndOpenNew();
         EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
         EXPECT_EQ(scalarText(u"select concat(date(F_DueDate), '|', date(F_TaxDate)) "
                              "from T_WInStockh order by F_ItemINo desc limit 1"_s),
@@ -319,7 +368,7 @@ TEST_F(StockInWindow, ALineTheTableRefusesIsToldAndNothingIsStored)
         open();
         addPurchaseLine();
         messages.clear();
-        click(Command::Save);
+        saveAndOpenNew();
         execute(u"drop trigger if exists refuse_lines"_s);
         EXPECT_EQ(messages.texts(), c.said);
         EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"0"_s);
@@ -334,13 +383,13 @@ TEST_F(StockInWindow, AModifiedFreightKeepsItsLineOnTheStatement)
     addPurchaseLine();
     window->setFieldText(u"txtgreight"_s, u"5"_s);
     combo(u"cboCurrency"_s).setCurrentIndex(combo(u"cboCurrency"_s).findText(u"RMB"_s));
-    click(Command::Save);
+    saveAndOpenNew();
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     execute(u"insert into T_FShouldPayv (F_AccNo, F_No, F_Name, F_Value, F_Sort) "
             "select F_AccNo, 2, 'B9', 1, 1 from T_FShouldPayh limit 1"_s);
     click(Command::Update);
     window->setFieldText(u"txtgreight"_s, u"-20"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(scalarText(u"select group_concat(F_No, '/', F_Value + 0, '/', F_Sort order by F_No) "
                          "from T_FShouldPayv"_s),
@@ -371,7 +420,7 @@ TEST_F(StockInWindow, PrintByNoteNumberShowsEachLineWithItsOrderedQuantity)
     execute(u"insert into T_SCompany (F_CompanyID, F_CompanyName) values ('1', '泉尼克')"_s);
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     stockapp::FrmQueryStock1 print;
     qe::test::openWithRunRight(print);
@@ -398,7 +447,7 @@ TEST_F(StockInWindow, PrintByNoteNumberStartsAtTheNumberTheNoteShowsInEveryMode)
                           {u"F_PrintRight"_s});
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     qe::test::expectPrintStartsAtShownNoteInEveryMode<stockapp::FrmQueryStock1>(
         *window, u"txtItemINo"_s, [this] { click(Command::Update); }, [this] {
@@ -478,7 +527,7 @@ TEST_F(StockInWindow, SerialsCapturedForAManagedItemAreStoredWithTheNote)
             "(73, 1, 'SN3', 'B9', '', 1)"_s);
     open();
     addPurchaseLine(u"2"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     EXPECT_EQ(messages.texts().value(0), u"有序列号批次物料,选择数量与需求不符，请核对"_s);
     messages.clear();
 
@@ -497,7 +546,7 @@ TEST_F(StockInWindow, SerialsCapturedForAManagedItemAreStoredWithTheNote)
     picker->close();
     messages.clear();
 
-    click(Command::Save);
+    saveAndOpenNew();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(scalarText(u"select group_concat(F_SysSerial, ':', F_BaseLinNum, ':', F_BaseEntry "
                          "order by F_SysSerial) from t_ibt1 where F_BaseNum = '%1'"_s
@@ -547,7 +596,7 @@ TEST_F(StockInWindow, InspectedLinesOfTheSupplierBecomeTheNotesLines)
     EXPECT_EQ(window->grid().maxRows(), 1);
     EXPECT_EQ(window->grid().text(1, inCol::Qty), u"6"_s);
     EXPECT_EQ(window->grid().text(1, inCol::Place), u"一号仓"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(scalarText(u"select F_ItemINo from T_QItemi where F_ChkItemINo = 31"_s),
               QString::number(firstOfToday()));
@@ -675,7 +724,7 @@ TEST_F(StockInWindow, TheFinderShowsTheNoteOfTheChosenLine)
 {
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     click(Command::Add);
     click(Command::Null);
@@ -701,7 +750,7 @@ TEST_F(StockInWindow, TheFinderBoundsByTheNumberATypedTextBeginsWith)
 {
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     const struct {
         QString box, text;
@@ -729,7 +778,7 @@ TEST_F(StockInWindow, TheFinderReadsTheDateBoxesAsTheWorkstationWritesDates)
 {
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     const QDate today = qe::test::scalar(u"select curdate()"_s).toDate();
     qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
@@ -829,7 +878,7 @@ TEST_F(StockInWindow, PrintsByKindAndByInspectionSumTheirGroups)
     execute(u"insert into T_SCompany (F_CompanyID, F_CompanyName) values ('1', '泉尼克')"_s);
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     // Each row as "group ordered stocked-in A B".
     const auto printed = [](const stockapp::StockInPrintWindow &print, const QString &group) {
@@ -877,7 +926,7 @@ TEST_F(StockInWindow, LinesAlikeInEveryPrintedColumnPrintOnce)
     execute(u"insert into T_SCompany (F_CompanyID, F_CompanyName) values ('1', '泉尼克')"_s);
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     execute(u"create temporary table second_line as select * from T_WInStocki"_s);
     execute(u"update second_line set F_No = '2', F_ChkItemINo = 5"_s);
@@ -1044,7 +1093,7 @@ TEST_F(StockInWindow, SaveThatFailsLateLeavesNothing)
     combo(u"cboCurrency"_s).setCurrentIndex(combo(u"cboCurrency"_s).findText(u"RMB"_s));
     {
         TakenAway freight(u"T_FShouldPayv"_s);
-        click(Command::Save);
+        saveAndOpenNew();
     }
     EXPECT_EQ(messages.texts().size(), 1);
     EXPECT_EQ(postings(), u"0|0|0/2|2|0|0"_s);
@@ -1098,7 +1147,7 @@ TEST_F(StockInWindow, SaveRefusesWhatItsChecksFind)
         addPurchaseLine();
         messages.clear();
         c.change(*window);
-        click(Command::Save);
+        saveAndOpenNew();
         EXPECT_EQ(messages.texts().value(messages.texts().size() - 1), QString::fromUtf8(c.message))
             << messages.texts().join(u'|').toStdString();
         EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"0"_s);
@@ -1118,7 +1167,7 @@ TEST_F(StockInWindow, APurchaseNoteValidatesAnUnknownPlaceOnlyAtTheSave)
     qe::test::typeIntoCell(window->grid(), 1, inCol::Place, u"二号仓"_s);
     ASSERT_EQ(window->grid().text(1, inCol::Place), u"二号仓"_s);
     EXPECT_EQ(messages.texts(), QStringList{});
-    click(Command::Save);
+    saveAndOpenNew();
     EXPECT_EQ(messages.texts().value(0), u"无效的储位！"_s);
 }
 
@@ -1185,7 +1234,7 @@ TEST_F(StockInWindow, APlaceAndAPurchasedItemArePickedFromTheirLists)
         EXPECT_EQ(messages.texts(),
                   *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
         if (!*c.message) {
-            click(Command::Save);
+            saveAndOpenNew();
             EXPECT_EQ(messages.texts(), QStringList{});
         }
         EXPECT_EQ(scalarText(u"select coalesce(group_concat(F_PlaceID), '') from T_WInStocki"_s),
@@ -1304,14 +1353,14 @@ TEST_F(StockInWindow, AModifiedNoteDeletedMeanwhileIsToldAndNotWrittenBack)
 {
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     click(Command::Update);
     qe::test::typeIntoCell(window->grid(), 1, inCol::Qty, u"3"_s);
     execute(u"delete from T_WInStocki"_s);
     execute(u"delete from T_WInStockh"_s);
     messages.clear();
-    click(Command::Save);
+    saveAndOpenNew();
     EXPECT_EQ(messages.texts(), QStringList{u"本单已被其他用户删除，本次操作没有完成！"_s});
     EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
     EXPECT_EQ(scalarText(u"select concat((select count(*) from T_WInStockh), '|', "
@@ -1325,13 +1374,13 @@ TEST_F(StockInWindow, TheSaveUnlocksTheCellsModifyLocked)
 {
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     click(Command::Update);
     const qe::widgets::Grid &g = window->grid();
     EXPECT_TRUE(g.isCellLocked(1, inCol::Source));
     qe::test::typeIntoCell(window->grid(), 1, inCol::Qty, u"-1"_s);
     messages.clear();
-    click(Command::Save);
+    saveAndOpenNew();
     EXPECT_EQ(messages.texts().value(0), u"入库数量必须大于等于0！"_s);
     for (int col : {int(inCol::Source), int(inCol::Batch), int(inCol::Item), int(inCol::Place)})
         EXPECT_FALSE(g.isCellLocked(1, col)) << col;
@@ -1470,7 +1519,7 @@ TEST_F(StockInWindow, TheProposedQuantityIsTheWholeFigure)
     open();
     addPurchaseLine();
     EXPECT_EQ(window->grid().text(1, inCol::Qty), u"1234567.25"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(scalarText(u"select F_InQty + 0 from T_WInStocki"_s), u"1234567.25"_s);
 }
@@ -1497,7 +1546,7 @@ TEST_F(StockInWindow, ALineThatCannotBeTakenBackIsToldAndTheNoteStays)
         messages.clear();
         open();
         addPurchaseLine();
-        click(Command::Save);
+        saveAndOpenNew();
         ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
         execute(QString::fromUtf8(c.fault));
         const QString before = postings();
@@ -1579,7 +1628,7 @@ TEST_P(ReceivedMeanwhile, TheSaveHoldsItsLineAgainstTheOtherNote)
          u"insert into T_WInStocki (F_ItemINo, F_No, F_PurNo, F_ItemNo, F_InQty, F_PlaceID) "
          "values (20200101001, 1, 900, 'A1', %1, 'P1')"_s.arg(other),
          u"update T_CPuri set F_SendQty = %1 where F_PurNo = 900"_s.arg(other)},
-        [&] { click(Command::Save); });
+        [&] { saveAndOpenNew(); });
     EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), c.saved ? u"1"_s : u"0"_s);
     EXPECT_EQ(scalarText(u"select sum(F_InQty) from T_WInStocki"_s),
               QString::number(c.otherReceived + (c.saved ? 6 : 0)));
@@ -1606,7 +1655,7 @@ TEST_F(StockInWindow, ADeleteTakesBackTheLinesAsAChangeMeanwhileLeftThem)
 {
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     const QString number = window->fieldText(u"txtItemINo"_s);
     ASSERT_EQ(postings().left(2), u"1|"_s);
     messages.clear();
@@ -1631,7 +1680,7 @@ TEST_F(StockInWindow, ANumberTakenDuringTheSaveIsTakenAgainAndTheNoteStored)
     const qint64 first = firstOfToday();
     qe::test::whileAnotherCommits({u"insert into T_WInStockh (F_ItemINo, F_ItemIDate, F_InIType) "
                                    "values (%1, curdate(), 3)"_s.arg(first)},
-                                  [&] { click(Command::Save); });
+                                  [&] { saveAndOpenNew(); });
     EXPECT_EQ(messages.texts(), QStringList{u"该入库单号已被占用，系统将自动修改，请留意"_s});
     EXPECT_EQ(scalarText(u"select group_concat(F_ItemINo order by F_ItemINo) from T_WInStockh"_s),
               u"%1,%2"_s.arg(first).arg(first + 1));
@@ -1657,7 +1706,7 @@ TEST_F(StockInWindow, ANoteOfYesterdaysNumberStoredMeanwhileTakesTodaysFirst)
     execute(u"insert into T_WInStockh (F_ItemINo, F_ItemIDate, F_InIType) "
             "values (20190305001, '2019-03-05', 3)"_s);
     messages.clear();
-    click(Command::Save);
+    saveAndOpenNew();
     const qint64 first = firstOfToday();
     EXPECT_EQ(messages.texts(), QStringList{u"该入库单号已被占用，系统将自动修改，请留意"_s});
     EXPECT_EQ(scalarText(u"select group_concat(F_ItemINo order by F_ItemINo) from T_WInStockh"_s),
@@ -1685,7 +1734,7 @@ TEST_F(StockInWindow, TheTreeListsEachStoredNoteOnce)
     execute(u"delete from T_WInStockh"_s);
     addPurchaseLine(u"4"_s);
     window->setFieldText(u"txtItemINo"_s, QString::number(first));
-    click(Command::Save);
+    saveAndOpenNew();
     EXPECT_EQ(scalarText(u"select F_ItemINo from T_WInStockh"_s), QString::number(first));
     EXPECT_EQ(listed(), 1);
     messages.answerNext(qe::ui::Answer::Yes);
@@ -1736,7 +1785,7 @@ TEST_P(ReturnedMeanwhile, TheChangeIsRefusedAndTheNoteKept)
     const Command change = GetParam();
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     const QString before = postings();
     ASSERT_EQ(before.left(2), u"1|"_s);
     if (change == Command::Save) {
@@ -1766,7 +1815,7 @@ TEST_F(StockInWindow, ADeleteIsRefusedByAReturnOnTheOrderTheStoredLinesNameMeanw
 {
     open();
     addPurchaseLine(u"4"_s);
-    click(Command::Save);
+    saveAndOpenNew();
     const QString number = window->fieldText(u"txtItemINo"_s);
     messages.clear();
     messages.answerNext(qe::ui::Answer::Yes);
@@ -1849,7 +1898,7 @@ TEST_F(StockInWindow, AFoundNoteWaitsForAModifyAfterAnAdd)
         open();
         if (c.before == Before::AddSaved) {
             addPurchaseLine();
-            click(Command::Save);
+            saveAndOpenNew();
         } else {
             click(Command::Add);
             click(Command::Null);

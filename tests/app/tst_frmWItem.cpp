@@ -419,18 +419,27 @@ TEST_F(PendingInspectionWindow, ACancelWithNoNoteLeavesNothingAndATypeDropsTheDe
     EXPECT_EQ(departments->currentIndex(), -1);
 }
 
-// A note's department is the first entry whose number, before its first "-", is the stored
-// one: a department whose own number holds a "-" names no other department.
+// A note's department is the first entry whose number, before its first "-" and without the
+// blanks around it, is the stored one: a department whose own number holds a "-" names no
+// other department.
 TEST_F(PendingInspectionWindow, ANoteShowsTheFirstDepartmentOfItsNumber)
 {
-    execute(u"insert into T_SDepartment (F_DepartmentID, F_DepartmentName) values "
-            "('D', '一车间'), ('D-1', '二车间')"_s);
+    const struct {
+        const char *departments;
+        const char *shown;
+    } cases[] = {{"('D', '一车间'), ('D-1', '二车间')", "D-一车间"},
+                 {"('D ', '一车间'), ('D-1', '二车间')", "D -一车间"}};
     execute(u"insert into T_WItemh (F_WaitTestNo, F_QType, F_DepartNo) values (20240305001, 1, 'D')"_s);
-    open();
-    auto *departments = window->findChild<QComboBox *>(u"cboDepartNo"_s);
-    ASSERT_EQ(departments->count(), 2);
-    ASSERT_EQ(departments->itemText(0), u"D-一车间"_s);
-    EXPECT_EQ(departments->currentText(), u"D-一车间"_s);
+    for (const auto &c : cases) {
+        execute(u"delete from T_SDepartment"_s);
+        execute(u"insert into T_SDepartment (F_DepartmentID, F_DepartmentName) values "_s +
+                QString::fromUtf8(c.departments));
+        open();
+        auto *departments = window->findChild<QComboBox *>(u"cboDepartNo"_s);
+        ASSERT_EQ(departments->count(), 2);
+        EXPECT_EQ(departments->currentText().toStdString(), c.shown);
+        close();
+    }
 }
 
 TEST_F(PendingInspectionWindow, TheSourcePickerWritesTheOpenLinesItTicks)

@@ -325,20 +325,23 @@ TEST_F(ReturnWindow, PrintStartsTheRangeAtTheNoteShownHere)
 }
 
 // A note of neither sort hides the department list, the supplier field and the supplier
-// button beside it.
+// button beside it; a production or an outsourcing note leaves the button standing.
 TEST_F(ReturnWindow, ANoteOfNeitherSortHidesTheDepartmentAndTheSupplier)
 {
     execute(QStringLiteral("insert into T_WProdOuth (F_RetNo, F_RetDate, F_Sort, F_DepartNo, "
                            "F_RetMan) values (%1, curdate(), 2, 'W1', '钱七'), (%2, curdate(), "
-                           "0, '', '钱七')")
+                           "0, '', '钱七'), (%3, curdate(), 1, '', '钱七')")
                 .arg(number + 1)
-                .arg(number + 2));
+                .arg(number + 2)
+                .arg(number + 3));
     open();
     auto *button = window->findChild<QPushButton *>(QStringLiteral("cmdCProviderNo"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), QStringLiteral("..."));
-    ASSERT_TRUE(window->openDocument(QString::number(number + 1)));
-    EXPECT_FALSE(button->isHidden());
+    for (qint64 note : {number + 3, number + 1}) {
+        ASSERT_TRUE(window->openDocument(QString::number(note)));
+        EXPECT_FALSE(button->isHidden()) << note;
+    }
     ASSERT_TRUE(window->openDocument(QString::number(number + 2)));
     for (QWidget *hidden : {static_cast<QWidget *>(button), window->field(QStringLiteral("cboDep")),
                             window->field(QStringLiteral("txtProviderNo"))})
