@@ -2851,9 +2851,9 @@ TEST_F(ChartOfAccounts, AnActivationGivesBackAddModifyAndDeleteWhileAnAccountIsE
     }
 }
 
-// A modify of an account another workstation deleted meanwhile says so, makes no account
-// again and keeps modifying.
-TEST_F(ChartOfAccounts, AModifyOfAnAccountDeletedMeanwhileSaysSoAndStoresNothing)
+// A modify of an account another workstation deleted meanwhile makes no account again and
+// ends as any save: nothing said, the window idle over the tree read again without it.
+TEST_F(ChartOfAccounts, AModifyOfAnAccountDeletedMeanwhileStoresNothingAndEnds)
 {
     open();
     close();
@@ -2865,9 +2865,10 @@ TEST_F(ChartOfAccounts, AModifyOfAnAccountDeletedMeanwhileSaysSoAndStoresNothing
     qe::test::execute(u"delete from t_oact where F_AcctCode = '1001'"_s);
     messages.clear();
     click(Command::Save);
-    EXPECT_EQ(messages.texts(), QStringList{u"该记录已被其他用户删除，本次修改没有完成！"_s});
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
     EXPECT_FALSE(accounts().contains(u"1001"_s));
-    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(window->tree().nodeCount(), 6);
 }
 
 // A function catalogue without rows ends the rights step there and the buttons keep their

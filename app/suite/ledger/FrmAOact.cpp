@@ -332,16 +332,12 @@ void FrmAOact::SaveClick()
             "F_Postable, F_Remark, F_AcctCode) values (?, ?, ?, ?, ?, ?, ?, ?)"_s,
             values);
     } else if (windowMode() == WindowMode::Modifying) {
-        // An account another workstation deleted meanwhile is not made again: the clerk is
-        // told and keeps modifying.
-        if (run(u"update t_oact set F_AcctName = ?, F_AcctType = ?, F_Levels = ?, "
-                "F_FatherNum = ?, F_AcctFrg = ?, F_Postable = ?, F_Remark = ? "
-                "where F_AcctCode = ?"_s,
-                values)
-                .numRowsAffected() == 0) {
-            say(changedMeanwhileText(ChangedMeanwhile::RecordGone));
-            return;
-        }
+        // An account another workstation deleted meanwhile is not made again; the save ends
+        // as any other, the tree read again without it.
+        run(u"update t_oact set F_AcctName = ?, F_AcctType = ?, F_Levels = ?, "
+            "F_FatherNum = ?, F_AcctFrg = ?, F_Postable = ?, F_Remark = ? "
+            "where F_AcctCode = ?"_s,
+            values);
     }
     loadTree();
     backToIdle();
