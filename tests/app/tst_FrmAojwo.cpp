@@ -910,6 +910,19 @@ TEST_F(ExpenseClaims, ACheckedClaimIsApprovedAndTakenBackInTheReverseOrderOnly)
     EXPECT_EQ(signOff(), u"U1/-"_s);
 }
 
+// Add empties the claim but not the checker and approver of the claim shown before.
+TEST_F(ExpenseClaims, AddKeepsTheSignaturesOfTheClaimShownBefore)
+{
+    open();
+    saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+    button("CmdChk")->click();
+    button("cmdApp")->click();
+    click(Command::Add);
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(window->checker(), u"U1"_s);
+    EXPECT_EQ(window->approver(), u"U1"_s);
+}
+
 TEST_F(ExpenseClaims, ALineDeleteRenumbersTheLinesBelowAndTheLastLineTakesTheClaim)
 {
     open();

@@ -428,7 +428,12 @@ void FrmAojwo::proposeNumber()
 
 void FrmAojwo::AddClick()
 {
+    // The new claim is entered below the signatures of the claim shown before.
+    const QString checker = m_checker->text();
+    const QString approver = m_approver->text();
     clearClaim();
+    m_checker->setText(checker);
+    m_approver->setText(approver);
     setFieldText(u"txtRefDate"_s, shell::GetServerDate().toText());
     proposeNumber();
     suite::clsOjwo h;
