@@ -226,7 +226,8 @@ void CustomerNoteWindow::NullClick()
 void CustomerNoteWindow::DeleteClick()
 {
     const QString number = text(m_note.numberField);
-    if (number.isEmpty() || text(m_note.dateField).trimmed().isEmpty())
+    if (number.isEmpty() ||
+        (m_note.deleteNeedsDate && text(m_note.dateField).trimmed().isEmpty()))
         return say(QStringLiteral("已无记录可删除！！！"));
     if (refusesDelete())
         return;

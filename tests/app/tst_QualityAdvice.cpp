@@ -123,6 +123,27 @@ TEST_F(Complaints, DeletingTheDaysOnlyComplaintTakesItsCustomerAndCounterWithIt)
     EXPECT_EQ(usable(), QStringLiteral("AP"));
 }
 
+// Delete looks only at the number shown: with the record time emptied it still asks, with
+// the number emptied it finds nothing to delete.
+TEST_F(Complaints, DeleteFindsAComplaintByItsNumberAlone)
+{
+    const qint64 first = storeTodaysFirstComplaint();
+    open();
+    const std::pair<const char *, QString> cases[] = {
+        {"txtCompTime",
+         u"注意！你正在执行客诉单号为%1的删除操作，是否真的执行该命令？"_s.arg(first)},
+        {"txtCompNo", u"已无记录可删除！！！"_s}};
+    for (const auto &[emptied, message] : cases) {
+        SCOPED_TRACE(emptied);
+        box(emptied).setText(QString());
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::No);
+        click(Command::Delete);
+        EXPECT_EQ(said(), message);
+    }
+    EXPECT_EQ(scalarText(u"select count(*) from t_qcustadvice"_s), u"1"_s);
+}
+
 TEST_F(Complaints, ANumberTakenMeanwhileIsMovedOnAndDeletingTheDaysHighestLowersTheCounter)
 {
     const qint64 first = storeTodaysFirstComplaint();
