@@ -48,6 +48,8 @@ frame::MasterGridDeclaration badCodes()
             frame::EnterWritesRow{.keyMissing = CodeMissing,
                                   .nameMissing = u"名称不能为空，请填写完整才可以输入下一行记录"_s,
                                   .whileModifying = false},
+        // A reading of an emptied table leaves no row showing a code no longer stored.
+        .keepsGridOnEmptyReading = false,
     };
 }
 
@@ -76,6 +78,7 @@ frame::MasterGridDeclaration inspectors()
                                       u"验收员不能为空，请填写完整才可以输入下一行记录"_s,
                                   .whileModifying = false,
                                   .refused = u"保存失败，请重新填写"_s},
+        .keepsGridOnEmptyReading = false,
     };
 }
 

@@ -61,6 +61,18 @@ protected:
         this->close();
         return scalarText(QString::fromLatin1(pairs));
     }
+    // A modification of one stored row cancelled after another workstation emptied the table:
+    // the list read again shows no row, and only Add is left.
+    void cancelOverAnEmptiedTable(const char *table)
+    {
+        execute(QStringLiteral("insert into %1 values ('K1', '名')").arg(QLatin1String(table)));
+        this->open();
+        this->click(Command::Update);
+        execute(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        this->click(Command::Null);
+        EXPECT_EQ(this->window->grid().maxRows(), 0);
+        EXPECT_EQ(this->usable(), QStringLiteral("A"));
+    }
     // A modification of the one stored row: its name emptied is refused, then a name of
     // blanks passes, as the cell is judged as typed, and is stored trimmed.
     void modifyNameToBlanks(const char *names)
@@ -89,6 +101,11 @@ protected:
         arrange("Qap002", "frmQBadCode");
     }
 };
+
+TEST_F(BadCodes, CancelOverAnEmptiedTableShowsNoRow)
+{
+    cancelOverAnEmptiedTable("T_QBadCode");
+}
 
 TEST_F(BadCodes, EnterWritesEachRowAndAUsedCodeIsNotDeleted)
 {
@@ -202,6 +219,11 @@ protected:
         arrange("Qap001", "frmQCheck");
     }
 };
+
+TEST_F(Inspectors, CancelOverAnEmptiedTableShowsNoRow)
+{
+    cancelOverAnEmptiedTable("T_QCheck");
+}
 
 TEST_F(Inspectors, AnInspectorAddedElsewhereMeanwhileIsRefusedOnEnter)
 {
