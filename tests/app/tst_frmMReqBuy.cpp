@@ -752,6 +752,30 @@ TEST_F(RequisitionWindow, AnItemPickedInTheFinderLandsInTheClickedLine)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// A finder closed without an item leaves the clicked row without a known item: the cursor
+// stays on the button cell clicked.
+TEST_F(RequisitionWindow, AFinderClosedWithoutAnItemLeavesTheCursorWhereItWas)
+{
+    shell::WindowRegistry::instance().add(frame::ItemPicker::windowName,
+                                          [] { return new engapp::frmQueryAllItemNo; });
+    ASSERT_NO_FATAL_FAILURE(addLineInActiveWindow());
+    qe::widgets::Grid &g = window->grid();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
+                      g.visualRect(g.model()->index(0, 1)).center());
+    auto *finder = qobject_cast<frame::PickerWindow *>(
+        shell::WindowRegistry::instance().openWindow(frame::ItemPicker::windowName));
+    ASSERT_NE(finder, nullptr);
+    QTest::mouseClick(finder->findChild<QPushButton *>(QStringLiteral("cmdCancel")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        return !shell::WindowRegistry::instance().openWindow(frame::ItemPicker::windowName);
+    }));
+    // The window takes back the work after the finder has gone.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.activeRow(), 1);
+    EXPECT_EQ(g.activeCol(), 2);
+}
+
 TEST_F(RequisitionWindow, TheTwoSourcesAppendTheirTickedItemsOnce)
 {
     shell::WindowRegistry::instance().add(QStringLiteral("frmGetNeedPurItem"),
