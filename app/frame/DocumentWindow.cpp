@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -110,6 +111,34 @@ void refuseAsOther(const SignOffWording &words, const QString &text)
     else
         tell(text);
 }
+
+// A length of the design, in twips, on the screen.
+int pixels(int twips)
+{
+    return twips / shell::TwipsPerPixel;
+}
+
+// Calls back at every resize of the widget it watches, once the widget has its new size; it
+// is the watched widget's child of that name.
+class OnResize : public QObject {
+public:
+    static constexpr auto Name = "followsResize";
+    OnResize(QWidget &watched, std::function<void()> resized)
+        : QObject(&watched), m_resized(std::move(resized))
+    {
+        setObjectName(QString::fromLatin1(Name));
+        watched.installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_resized();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_resized;
+};
 
 } // namespace
 
@@ -1531,6 +1560,101 @@ void DocumentWindow::lastCellEnter(int key)
     enterAtLastCell();
     if (m_lines->checkRow(m_grid->activeRow(), Check::OnEnterAtEnd))
         appendLine();
+}
+
+void DocumentWindow::resizeEvent(QResizeEvent *event)
+{
+    FunctionWindow::resizeEvent(event);
+    if (m_document.margins.fixed)
+        keepMargins();
+}
+
+void DocumentWindow::keepMargins()
+{
+    const DocumentMargins &m = m_document.margins;
+    auto *whole = qobject_cast<QBoxLayout *>(layout());
+    auto *left = qobject_cast<QBoxLayout *>(whole->itemAt(0)->layout());
+    // The tree and the tab strip take no more than the rule gives them; what is left below
+    // them stays empty, so their tops stay where the layouts put them. The window's designed
+    // size is not made any larger by the rule.
+    for (QBoxLayout *column : {left, m_right})
+        if (!column->itemAt(column->count() - 1)->spacerItem())
+            column->addStretch(0);
+    // The rules go by the outer size, the controls stand in the window's own area (a window
+    // made larger than the child window that holds it goes by its own size).
+    const QSize outer = outerSize().expandedTo(size());
+    // The frame stands under the toolbar, from the toolbar's left: its top is the top of what
+    // follows the toolbar (the header).
+    const int frameLeft = m_bar->x();
+    const int frameTop = m_right->itemAt(1)->geometry().top();
+    // The frame never reaches past the window's own right edge (the borders of a child window
+    // are wider than the margin).
+    if (const int frameWidth = std::min(outer.width() - frameLeft - pixels(m.frameRight),
+                                        width() - frameLeft);
+        frameWidth >= 0) {
+        QMargins margins = whole->contentsMargins();
+        margins.setRight(width() - frameLeft - frameWidth);
+        whole->setContentsMargins(margins);
+        if (const int tabsWidth = frameWidth - pixels(m.tabsNarrower); tabsWidth >= 0)
+            m_linesBlock->setMaximumWidth(
+                std::max(tabsWidth, m_linesBlock->minimumSizeHint().width()));
+    }
+    const int treeHeight = outer.height() - m_tree->y() - pixels(m.treeBottom);
+    if (treeHeight < 0)
+        return;
+    m_tree->setMaximumHeight(treeHeight);
+    // The frame's bottom, and what ends it: the tab strip, or the rows under it (as high as
+    // they stand now, with the space above them).
+    const int frameBottom = frameTop + treeHeight + pixels(m.frameBelowTree);
+    const int lines = m_right->indexOf(m_linesBlock);
+    int rowsHeight = 0;
+    for (int i = lines + 1; i < m_right->count(); ++i)
+        if (!m_right->itemAt(i)->isEmpty())
+            rowsHeight =
+                m_right->itemAt(i)->geometry().bottom() - m_linesBlock->geometry().bottom();
+    const int linesBottom =
+        rowsHeight > 0 ? frameBottom - pixels(m.rowsBottom) - rowsHeight
+                       : frameBottom - pixels(m.tabsBottom);
+    // Never less than the lines with their buttons need (nor narrower, above): a window too
+    // small for the rule keeps them whole, the rows under them moving down.
+    if (const int linesHeight = linesBottom - m_linesBlock->y(); linesHeight >= 0)
+        m_linesBlock->setMaximumHeight(
+            std::max(linesHeight, m_linesBlock->minimumSizeHint().height()));
+    whole->activate();
+    // A page's margins go by the strip's border around it, which only the page's own resize
+    // tells for certain.
+    if (m_tabs)
+        for (int i = 0; i < m_tabs->count(); ++i)
+            if (QWidget *page = m_tabs->widget(i);
+                !page->findChild<QObject *>(QString::fromLatin1(OnResize::Name),
+                                           Qt::FindDirectChildrenOnly)) {
+                new OnResize(*page, [this, page] { keepPageMargins(*page); });
+                keepPageMargins(*page);
+            }
+}
+
+void DocumentWindow::keepPageMargins(QWidget &page)
+{
+    auto *column = qobject_cast<QBoxLayout *>(page.layout());
+    if (!column || column->count() < 1 || !qobject_cast<Grid *>(column->itemAt(0)->widget()))
+        return;
+    const DocumentMargins &m = m_document.margins;
+    // The strip's border around the page, which the figures count in.
+    const QPoint corner = page.mapTo(m_tabs, QPoint());
+    const int rightBorder = m_tabs->width() - corner.x() - page.width();
+    const int bottomBorder = m_tabs->height() - corner.y() - page.height();
+    const bool buttonsHere = column->count() > 1 && !m_placedLineRow;
+    QMargins margins = column->contentsMargins();
+    margins.setLeft(0);
+    margins.setRight(std::max(0, pixels(m.gridNarrower) - corner.x() - rightBorder));
+    margins.setBottom(std::max(
+        0, pixels(buttonsHere ? m.buttonsBottom : m.gridAboveButtons) - bottomBorder));
+    column->setContentsMargins(margins);
+    if (buttonsHere)
+        column->setSpacing(pixels(m.gridAboveButtons));
+    // At once, not at the next turn of the event loop: the buttons are where a click finds
+    // them as soon as the page has its size.
+    column->activate();
 }
 
 } // namespace frame

@@ -20,6 +20,7 @@ class QBoxLayout;
 class QGridLayout;
 class QTabWidget;
 class QLayout;
+class QResizeEvent;
 class QLabel;
 class QTabWidget;
 class QTreeWidgetItem;
@@ -268,6 +269,34 @@ struct SignOffDeclaration {
     SignOffWording wording;
 };
 
+// Where the tree and the frame (the header, the tab strip of the lines and what stands under
+// it) keep their edges as the window is resized, in twips, by the window's outer width and
+// height (title and borders included). Their lefts and tops stay where the layouts put them;
+// the figures give the rest. The default is the rule most document windows share.
+struct DocumentMargins {
+    // The figures below hold; false: the tree and the frame fill the window as the layouts
+    // stretch them, with no margins of their own (a window whose design gives no such rule).
+    bool fixed = true;
+    int frameRight = 100;   // the frame ends this far inside the window's right edge
+    int tabsNarrower = 100; // the tab strip is this much narrower than the frame
+    int gridNarrower = 100; // a grid of the tab strip is this much narrower than the strip
+    int treeBottom = 500;   // the tree ends this far above the window's lower edge
+    int frameBelowTree = 100; // the frame is as high as the tree and this much more
+    // The tab strip ends this far above the frame's bottom, or, where rows stand under it in
+    // the frame (the sign-off, the line buttons), those rows end this far above it (rowsBottom)
+    // and the strip ends above them.
+    int tabsBottom = 100;
+    int rowsBottom = 0;
+    // On a page of grid and buttons: the buttons end this far above the strip's bottom, the
+    // grid this far above the buttons (above the strip's bottom where the buttons stand below
+    // the tab strip, lineButtonsBelowTabs; the strip's bottom figure then places the buttons).
+    int buttonsBottom = 50;
+    int gridAboveButtons = 50;
+
+    // No fixed margins: the layouts stretch the tree and the frame over the window.
+    static DocumentMargins none() { return {.fixed = false}; }
+};
+
 // Which returns to viewing lock the header fields again (the fields the window fills itself
 // stay read-only in every mode).
 enum class HeaderLocking {
@@ -377,6 +406,8 @@ struct DocumentDeclaration {
     // viewing, and the choice holds through tree clicks, documents shown anew and Cancel until
     // the window forgets it (its Add, Modify, save or line delete).
     bool linesChosenInEveryMode = false;
+    // Where the tree and the frame stand as the window is resized.
+    DocumentMargins margins;
 };
 
 // The document window: a header bound to one record, its lines bound to line records in a
@@ -721,8 +752,18 @@ protected:
 
     WindowMode m_mode = WindowMode::Viewing;
 
+    // The tree and the frame keep the declared margins of the window's outer size.
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void buildForm();
+    // The tree's and the frame's edges where the declared figures say for the window's outer
+    // size now, through the most the layouts may give them; a step whose size would be
+    // negative (a window made very small) is passed over.
+    void keepMargins();
+    // A page of the tab strip that holds a grid above a row of buttons: its grid and its
+    // buttons as the figures say.
+    void keepPageMargins(QWidget &page);
     // A header field's box, named and shown as the field declares.
     QWidget *makeField(const HeaderField &f);
     // The line grid with the line buttons under it, on its tab when the lines have one.

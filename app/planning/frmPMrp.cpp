@@ -344,11 +344,23 @@ void frmPMrp::ShowBatchHeader()
     plan.ProdNo = m_shownBatch.toDouble();
     if (planrules::clsBusPMrph().QueryProdNoRecord(plan) != 1)
         return;
+    // Each label change looks up what its label names, its errors told in the window's box.
     label(u"lblProdNo"_s).setText(batchText(plan.ProdNo));
+    trapped([this] { lblProdNo_Change(); });
+    if (label(u"lblProdNo"_s).text().isEmpty())
+        return;
     label(u"lblItemNo"_s).setText(plan.ItemNo.trimmed());
+    trapped([this] { lblItemNo_Change(); });
+}
 
+// The sales order the batch was reviewed under: its customer, order number and date.
+void frmPMrp::lblProdNo_Change()
+{
+    const QString batch = label(u"lblProdNo"_s).text();
+    if (batch.isEmpty())
+        return;
     core::clsPOrderChk review;
-    review.ProdNo = plan.ProdNo;
+    review.ProdNo = batch.toDouble();
     const bool reviewed = planrules::clsBusPOrderChk().QueryProdNoView(review) == 1;
     const QString order = reviewed && review.OrderNo != 0 ? batchText(review.OrderNo) : QString();
     label(u"lblCustNo"_s).setText(reviewed ? review.CustNo.trimmed() : QString());
@@ -358,8 +370,13 @@ void frmPMrp::ShowBatchHeader()
         .setText(order.isEmpty()
                      ? QString()
                      : order.left(4) + u"-"_s + order.mid(4, 2) + u"-"_s + order.mid(6, 2));
+}
+
+// The product's name, description and unit; a product the items lack leaves them as they were.
+void frmPMrp::lblItemNo_Change()
+{
     core::clsEItem item;
-    item.ItemNo = plan.ItemNo.trimmed();
+    item.ItemNo = label(u"lblItemNo"_s).text();
     if (item.ItemNo.isEmpty()) {
         for (const char *name : {"lblitemname", "lbltype", "lblUnitName"})
             label(QString::fromLatin1(name)).clear();

@@ -69,6 +69,8 @@ private:
     void treeClick();
     void showBatch(const QString &batch);
     void ShowBatchHeader();
+    void lblProdNo_Change();
+    void lblItemNo_Change();
     void ShowBatchFigures();
     void ShowMaterialLines(const QString &mode);
     void showProgress();

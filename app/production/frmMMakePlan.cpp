@@ -167,6 +167,8 @@ frame::DocumentDeclaration noticeWindow()
         .enterMovesFields = false,
         .rightCode = u"Map002"_s,
         .rereadsRights = true,
+        // The frame follows the window's height, not the tree's: the layouts fill it.
+        .margins = frame::DocumentMargins::none(),
     };
 }
 

@@ -110,6 +110,9 @@ frame::DocumentDeclaration returnWindow()
         .enterMovesFields = false,
         .rereadsRights = true,
         .printWindow = u"FrmQueryMProdOut"_s,
+        // The grid as wide as the tab strip, the frame as high as the tree, the strip 50
+        // twips above the frame's bottom.
+        .margins = {.gridNarrower = 0, .frameBelowTree = 0, .tabsBottom = 50},
     };
 }
 

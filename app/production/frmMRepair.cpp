@@ -140,7 +140,9 @@ DatedNoteDeclaration repairWindow(const frame::DocumentWindow *window)
              .printWindow = u"FrmQueryMRepair"_s,
              .printRight = u"Mrp005"_s,
              // A finished save leaves the header fields open; the next Cancel locks them.
-             .headerLocking = frame::HeaderLocking::ByLoadAndCancel},
+             .headerLocking = frame::HeaderLocking::ByLoadAndCancel,
+             // The window keeps its designed size: the layouts fill it.
+             .margins = frame::DocumentMargins::none()},
         .counterTable = u"t_mrepairh"_s,
         .lineTable = u"t_mrepairi"_s,
         .numberColumn = u"F_RepairNo"_s,

@@ -119,6 +119,13 @@ frame::DocumentDeclaration takeWindow()
         .rightCode = u"Map003"_s,
         .rereadsRights = true,
         .printWindow = u"FrmQueryMTake"_s,
+        // The tab strip 150 twips narrower than the frame, which is as high as the tree; the
+        // strip, with the line buttons on its page, ends 50 twips above the frame's bottom; the
+        // lines 100 twips above their buttons.
+        .margins = {.tabsNarrower = 150,
+                    .frameBelowTree = 0,
+                    .tabsBottom = 50,
+                    .gridAboveButtons = 100},
     };
 }
 

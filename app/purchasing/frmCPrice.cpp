@@ -221,6 +221,9 @@ frame::DocumentDeclaration quotation()
         .lineKey = u"ItemNo"_s,
         .keepsStoredLines = QString(),
         .keepsRowsOfEntryStart = true,
+        // The frame as high as the tree; the sign-off 650 twips above its bottom, the tab
+        // strip over it, the lines 100 twips above their buttons.
+        .margins = {.frameBelowTree = 0, .rowsBottom = 650, .gridAboveButtons = 100},
     };
 }
 

@@ -182,6 +182,9 @@ frame::DocumentDeclaration purchaseOrderWindow()
         .printPanel = {{u"Command2"_s, u"采购单"_s, u"FrmQueryCPur"_s, {}},
                        {u"Command3"_s, u"采购来料查询"_s, u"FrmQueryCPur2"_s, {}}},
         .noLineChosen = u"请选中一行记录！"_s,
+        // The sign-off 800 twips above the frame's bottom, the tab strip over it, the lines 100
+        // twips above their buttons.
+        .margins = {.rowsBottom = 800, .gridAboveButtons = 100},
     };
 }
 

@@ -125,6 +125,9 @@ frame::DocumentDeclaration inspectionWindow()
                      {Command::Null, S::Off, S::On, S::On},
                      {Command::Refresh, S::Off, S::Off, S::Off}},
         .enterMovesFields = false,
+        // The grid as wide as the tab strip, the frame as high as the tree, the strip 50
+        // twips above the frame's bottom.
+        .margins = {.gridNarrower = 0, .frameBelowTree = 0, .tabsBottom = 50},
     };
 }
 

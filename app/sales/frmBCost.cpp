@@ -191,6 +191,8 @@ frame::DocumentDeclaration costWindow()
         .printPanel = {{u"Command1"_s, u"产品估价单"_s + QString(22, u' ') + u"x"_s, {}, {}},
                        {u"Command2"_s, u"产品估价单(依单号)"_s, u"FrmQueryBCost1"_s, {}},
                        {u"Command3"_s, u"产品估价单(依其它)"_s, u"FrmQueryBCost2"_s, {}}},
+                       // No fixed margins: the layouts fill the window.
+                       .margins = frame::DocumentMargins::none(),
     };
 }
 

@@ -332,6 +332,13 @@ frame::DocumentDeclaration orderWindow()
                     .noRight = u"您没有将此销售订单转入订单审核表的权限！"_s,
                     .notSigned = u"此订单还没有经过审核或核准，不可以转入订单审核表！"_s,
                     .question = u"您确实需要将本销售订单转入订单审核表吗？"_s}},
+                    // The frame 300 twips inside the window's right edge, the tab strip as wide as the
+                    // frame; the sign-off 600 twips above its bottom, the lines 100 twips above their
+                    // buttons.
+                    .margins = {.frameRight = 300,
+                                .tabsNarrower = 0,
+                                .rowsBottom = 600,
+                                .gridAboveButtons = 100},
     };
 }
 

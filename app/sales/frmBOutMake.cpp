@@ -318,6 +318,9 @@ frame::DocumentDeclaration outsourcingWindow()
                         .noRight = u"你没有权限！"_s,
                         .asks = false,
                         .refusesUnlisted = false}},
+                        // The grid as wide as the tab strip, the frame 50 twips below the tree, the sign-off
+                        // 100 twips above its bottom.
+                        .margins = {.gridNarrower = 0, .frameBelowTree = 50, .rowsBottom = 100},
     };
 }
 

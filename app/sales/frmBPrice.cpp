@@ -232,6 +232,9 @@ frame::DocumentDeclaration quotationWindow()
         // A move in the lines in any mode makes Delete a line delete, through tree clicks and
         // Cancel, until Add, Modify, a save or a line delete's answer.
         .linesChosenInEveryMode = true,
+        // The tab strip 200 twips narrower than the frame; the sign-off 600 twips above the
+        // frame's bottom, the lines 100 twips above their buttons.
+        .margins = {.tabsNarrower = 200, .rowsBottom = 600, .gridAboveButtons = 100},
     };
 }
 

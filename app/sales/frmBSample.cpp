@@ -302,12 +302,14 @@ bool frmBSample::showNote(double number)
             fields().show(sample, {property});
     } catch (const qe::ui::StepFailed &failed) {
         say(failed.text());
+        m_heldSample = sample;
         return true;
     }
     if (sample.Modoption == 1)
         optmodoption1->setChecked(true);
     else if (sample.Modoption == 0)
         optmodoption2->setChecked(true);
+    m_heldSample.reset();
     return true;
 }
 
@@ -328,7 +330,7 @@ double frmBSample::highestOf(const qe::OleDate &date)
 
 core::clsBSample frmBSample::shownSample() const
 {
-    core::clsBSample sample;
+    core::clsBSample sample = m_heldSample.value_or(core::clsBSample());
     fields().read(sample);
     sample.NumNo = shownNumber();
     const QString layers = text(u"txtDeForm"_s);

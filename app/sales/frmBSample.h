@@ -3,6 +3,8 @@
 #include "CustomerNoteWindow.h"
 #include "records/core/SalesRecords.h"
 
+#include <optional>
+
 class QAction;
 class QLabel;
 class QRadioButton;
@@ -40,6 +42,10 @@ private:
     QRadioButton *optmodoption2;
     QLabel *lblCustName;
     QList<QAction *> m_dateButtons;
+    // The notice whose showing stopped part-way: the window keeps it until a notice is shown
+    // whole, and a save takes from it what the fields do not give (the mould option that was
+    // never shown).
+    std::optional<core::clsBSample> m_heldSample;
 };
 
 } // namespace salesapp

@@ -52,11 +52,11 @@ qe::db::Conditions movementsOf(const SerialCaptureDeclaration &d, const QString 
     return movementsOf(d.windowName, number, d.direction);
 }
 
-// A place's name as the place master spells it, for the name typed into a line; the typed
-// name, trimmed, when it names no place.
+// A place's name as the place master spells it, trimmed as the pickers store it, for the name
+// typed into a line; the typed name, trimmed, when it names no place.
 QString storedPlaceName(const QString &typed)
 {
-    const QString name = placeNameOf(placeIdOf(typed.trimmed()));
+    const QString name = placeNameOf(placeIdOf(typed.trimmed())).trimmed();
     return name.isEmpty() ? typed.trimmed() : name;
 }
 

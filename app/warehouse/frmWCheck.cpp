@@ -103,6 +103,9 @@ frame::DocumentDeclaration checkWindow()
         // The two stocktaking prints, each opened for whoever may run its window.
         .printPanel = {{u"Command3"_s, u"物料盘点1"_s, u"FrmQueryWCheck1"_s},
                        {u"Command4"_s, u"物料盘点2"_s, u"FrmQueryWCheck2"_s}},
+                       // The grid as wide as the tab strip, the frame 50 twips below the tree, the strip 50
+                       // twips above the frame's bottom.
+                       .margins = {.gridNarrower = 0, .frameBelowTree = 50, .tabsBottom = 50},
     };
 }
 

@@ -151,6 +151,9 @@ frame::DocumentDeclaration stockInWindow()
         .shownLineKey = u"ItemNo"_s,
         .shownLineLookUp = engapp::itemLookUp(),
         .noLineChosen = u"请选中一行记录！"_s,
+        // The line buttons under the tab strip, 50 twips above the frame's bottom; the lines
+        // 100 twips above the strip's bottom.
+        .margins = {.tabsBottom = 50, .gridAboveButtons = 100},
     };
 }
 

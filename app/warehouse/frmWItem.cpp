@@ -116,6 +116,9 @@ frame::DocumentDeclaration pendingWindow(const frame::Rule &keyFilled)
         .keepsStoredLines = QString(),
         // A click on a line while viewing makes Delete take that line.
         .linesChosenByClick = true,
+        // The grid as wide as the tab strip, the frame 50 twips below the tree, the tab strip
+        // down to the frame's bottom.
+        .margins = {.gridNarrower = 0, .frameBelowTree = 50, .tabsBottom = 0},
     };
 }
 

@@ -109,6 +109,9 @@ frame::DocumentDeclaration productReturnWindow()
         // The stored lines are written back over the rows they were shown in, so the line
         // button takes only rows added since; a stored line goes by Delete.
         .keepsStoredLines = QString(),
+        // The grid as wide as the tab strip, the frame 150 twips below the tree, the tab strip
+        // 50 twips above the frame's bottom.
+        .margins = {.gridNarrower = 0, .frameBelowTree = 150, .tabsBottom = 50},
     };
 }
 

@@ -81,6 +81,9 @@ frame::DocumentDeclaration returnWindow()
         .toolbarKind = frame::ToolbarKind::BandBar1,
         .enterMovesFields = false,
         .printWindow = u"FrmQueryMProdOut"_s,
+        // The grid as wide as the tab strip, the frame 50 twips below the tree, the strip 50
+        // twips above the frame's bottom.
+        .margins = {.gridNarrower = 0, .frameBelowTree = 50, .tabsBottom = 50},
     };
 }
 

@@ -101,6 +101,8 @@ frame::DocumentDeclaration safeWindow()
         // A note's stored lines are rewritten over the item each row was loaded with, so the
         // line button takes only rows added since.
         .keepsStoredLines = QString(),
+        // No fixed margins: the layouts fill the window.
+        .margins = frame::DocumentMargins::none(),
     };
 }
 

@@ -101,6 +101,9 @@ frame::DocumentDeclaration scrapWindow()
         .shownLineLookUp = engapp::itemLookUp(),
         // The header locks at the load and at Cancel; a save or a tree click leaves it open.
         .headerLocking = frame::HeaderLocking::ByLoadAndCancel,
+        // The grid as wide as the tab strip, the frame 50 twips below the tree, the strip 50
+        // twips above the frame's bottom.
+        .margins = {.gridNarrower = 0, .frameBelowTree = 50, .tabsBottom = 50},
     };
 }
 

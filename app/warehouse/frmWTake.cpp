@@ -112,6 +112,9 @@ frame::DocumentDeclaration takeWindow()
         .shownLineLookUp = engapp::itemLookUp(),
         // The header stays open while a note is viewed as while it is modified.
         .headerLocking = frame::HeaderLocking::Never,
+        // The tab strip and its grid 100 twips narrower than the frame, down to its bottom;
+        // the frame 50 twips below the tree.
+        .margins = {.gridNarrower = 0, .frameBelowTree = 50, .tabsBottom = 0},
     };
 }
 

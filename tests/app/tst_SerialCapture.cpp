@@ -49,30 +49,33 @@ protected:
 
 // A line needs picks adding up to its quantity plus its spare, summed as numbers; its place is
 // the one the place master names, whatever letters the clerk typed it in, in the picker's
-// demand and in the picks checked against the line.
+// demand and in the picks checked against the line; the pickers store the name trimmed, so a
+// master's name with blanks around still matches its picks.
 TEST_F(SerialCaptureLines, PicksAddUpToTheLinesQuantityAtThePlaceAsTheMasterNamesIt)
 {
     const struct {
         const char *what;
-        const char16_t *qty, *spare, *typedPlace;
+        const char16_t *qty, *spare, *typedPlace, *masterName;
         QList<double> picked;
         bool fits;
     } cases[] = {
-        {"tenths summed as numbers", u"0.1", u"0.2", u"Bay-A", {0.1, 0.2}, true},
-        {"less than quantity and spare", u"0.1", u"0.2", u"Bay-A", {0.1, 0.1}, false},
-        {"place typed in other letters", u"2", u"", u"bay-a", {2}, true},
+        {"tenths summed as numbers", u"0.1", u"0.2", u"Bay-A", u"Bay-A", {0.1, 0.2}, true},
+        {"less than quantity and spare", u"0.1", u"0.2", u"Bay-A", u"Bay-A", {0.1, 0.1}, false},
+        {"place typed in other letters", u"2", u"", u"bay-a", u"Bay-A", {2}, true},
+        {"master's name with blanks around", u"2", u"", u"Bay-A", u"Bay-A  ", {2}, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
+        execute(u"update T_WPlace set F_PlaceName = '%1'"_s.arg(QString::fromUtf16(c.masterName)));
         lines.setText(1, Qty, QString::fromUtf16(c.qty));
         lines.setText(1, Spare, QString::fromUtf16(c.spare));
         lines.setText(1, Place, QString::fromUtf16(c.typedPlace));
         const auto demand = capture.demand({.status = 1}, u"7"_s);
         ASSERT_TRUE(demand && demand->size() == 1);
-        EXPECT_EQ(demand->first().whsName, u"Bay-A"_s);
+        EXPECT_EQ(demand->first().whsName.trimmed(), u"Bay-A"_s);
         capture.clear();
         for (double quantity : c.picked)
-            capture.picks().append(pick(quantity, demand->first().whsName));
+            capture.picks().append(pick(quantity, demand->first().whsName.trimmed()));
         messages.clear();
         EXPECT_EQ(capture.checkPicks(u"7"_s), c.fits);
         EXPECT_EQ(capture.picks().size(), c.picked.size());

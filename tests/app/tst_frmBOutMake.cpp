@@ -2252,9 +2252,6 @@ TEST_F(OutsourcingWindow, AfterACancelTheShownOrderIsShownAgainNotTheTreesChoice
     }
 }
 
-// A cancel shows the newest order after it has set the browse state, so that order's
-// approval decides the transfer; with no order at all the signature buttons follow the rights
-// as while one is browsed (loading such a window leaves them off).
 // Add empties the names and leaves the transfer button as it stood: off without an order or
 // after a cancel of an order not approved, on for an order shown by the tree. A save returns to
 // browsing with it on for a user who may approve and gives the tree the focus, which a cancel
@@ -2306,6 +2303,9 @@ TEST_F(OutsourcingWindow, AddLeavesTheTransferAsItStoodAndASaveTurnsItOn)
     EXPECT_EQ(QApplication::focusWidget(), &window->tree());
 }
 
+// A cancel shows the newest order after it has set the browse state, so that order's
+// approval decides the transfer; with no order at all the signature buttons follow the rights
+// as while one is browsed (loading such a window leaves them off).
 TEST_F(OutsourcingWindow, AfterACancelTheShownOrdersApprovalDecidesTheTransfer)
 {
     const struct {

@@ -474,7 +474,8 @@ TEST_F(SampleWindow, APlaceNoLongerListedShowsTheFirstPlaceAndIsSavedBackUnchose
 
 // A stored type or place whose list has no entries at all stops the showing of the notice
 // there: the message, and the lists after it (use, type, place) and the mould option stay as
-// they were; the text boxes before them are shown. An empty stored value needs no entry.
+// they were; the text boxes before them are shown. An empty stored value needs no entry. A
+// modify saved after such a showing keeps the stored mould option, which was never shown.
 TEST_F(SampleWindow, AStoredValueWithAnEmptyListStopsTheShowingThere)
 {
     struct Case {
@@ -521,6 +522,13 @@ TEST_F(SampleWindow, AStoredValueWithAnEmptyListStopsTheShowingThere)
                   QString::fromUtf8(c.shownPlace));
         EXPECT_EQ(window->findChild<QRadioButton *>(QStringLiteral("optmodoption1"))->isChecked(),
                   c.mouldShown);
+        click(Command::Update);
+        box("txtItemName").setText(QStringLiteral("新品名"));
+        click(Command::Save);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(scalarText(QStringLiteral("select concat_ws('|', F_Modoption, F_ItemName) from "
+                                            "T_BSample")),
+                  QStringLiteral("1|新品名"));
         close();
     }
 }

@@ -291,6 +291,8 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
         .tabOrderWhole = !templates,
         // Each shown row keeps the number of the stored line it shows.
         .lineKey = u"No"_s,
+        // The grid and the tree fill the window; no frame keeps margins of its own.
+        .margins = frame::DocumentMargins::none(),
     };
 }
 

@@ -45,7 +45,7 @@ protected:
                 e.*number = row.number(u"F_Month");
             });
         });
-        return r == 0 ? QVariant() : QVariant(r);
+        return r == 0 ? QVariant() : QVariant::fromValue(r);
     }
     // Appends the invoices of the month YYYYMM the user may see, each carrying its number only
     // (once per rights row naming its partner): 1, 0 none, 2 error.

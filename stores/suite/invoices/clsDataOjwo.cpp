@@ -56,7 +56,7 @@ QVariant clsDataOjwo::QueryLasted12month(QList<clsOjwo> &objcollMonth)
         {QStringLiteral("select distinct left(F_Number,6) as F_Month from t_ojwo "
                         "order by F_Month desc limit 0,12")},
         objcollMonth, [](const Row &row, clsOjwo &e) { e.Number = row.number(u"F_Month"); });
-    return r == 0 ? QVariant() : QVariant(r);
+    return r == 0 ? QVariant() : QVariant::fromValue(r);
 }
 
 qint16 clsDataOjwo::appendClaims(QList<clsOjwo> &claims, const Statement &select)

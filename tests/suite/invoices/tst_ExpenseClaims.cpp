@@ -72,7 +72,9 @@ TEST_F(ExpenseClaims, NumbersAndMonths)
     EXPECT_EQ(newest.Number, 20240401001);
 
     QList<clsOjwo> months;
-    EXPECT_EQ(headers.QueryLasted12month(months), QVariant(qint16(1)));
+    const QVariant result = headers.QueryLasted12month(months);
+    EXPECT_EQ(result.typeId(), QMetaType::Short); // the 16-bit result code
+    EXPECT_EQ(result, QVariant(qint16(1)));
     ASSERT_EQ(months.size(), 2);
     EXPECT_EQ(months[0].Number, 202404);
     QList<clsOjwo> items;

@@ -101,7 +101,9 @@ TEST_F(SalesInvoices, ListsKeepToTheCustomerRightsAndLookUpsReadEveryInvoice)
     };
     for (const Case &c : cases) {
         QList<clsOinv> months(1); // what the caller held stays in front
-        EXPECT_EQ(headers.QueryLasted12month(months, c.user), QVariant(qint16(1)));
+        const QVariant result = headers.QueryLasted12month(months, c.user);
+        EXPECT_EQ(result.typeId(), QMetaType::Short); // the 16-bit result code
+        EXPECT_EQ(result, QVariant(qint16(1)));
         QList<double> got;
         for (qsizetype i = 1; i < months.size(); ++i)
             got << months[i].OinvNo;

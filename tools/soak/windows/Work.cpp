@@ -20,6 +20,7 @@
 #include <QDeadlineTimer>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 #include <QThread>
 #include <QTreeWidgetItem>
 
@@ -134,6 +135,7 @@ private:
             held << cells.join(QLatin1Char(':'));
         }
         const QString before = w.fieldText(numberField);
+        const QStringList listedBefore = treeTexts(w);
         const QStringList begun{kind, before, held.join(QLatin1Char(','))};
         m_journal.begun(begun);
         const int lostBefore = m_figures.messages[MessageKind::Connection];
@@ -143,15 +145,27 @@ private:
             leaveEdit(w);
             return {};
         }
-        // The number the window stored under. The note windows show the note they stored (it
-        // may have taken the next number when another workstation stored the shown one
-        // first). The sales order window shows the newest order, perhaps another
-        // workstation's: its order is stored under the number it held, or the one its
-        // message named instead.
-        const bool order = kind == QStringLiteral("order");
-        const QString after = !order                             ? w.fieldText(numberField)
-                              : m_figures.renumberedTo.isEmpty() ? before
-                                                                 : m_figures.renumberedTo;
+        // The number the window stored under. The shipping note window shows the note it
+        // stored (it may have taken the next number when another workstation stored the
+        // shown one first). The stock-in window keeps the node chosen before Add and lists
+        // the new note's node beside it: its note is stored under that node's number. The
+        // sales order window shows the newest order, perhaps another workstation's: its
+        // order is stored under the number it held, or the one its message named instead.
+        QString after;
+        if (kind == QStringLiteral("order"))
+            after = m_figures.renumberedTo.isEmpty() ? before : m_figures.renumberedTo;
+        else if (kind == QStringLiteral("stockin"))
+            after = newlyListed(w, listedBefore);
+        else
+            after = w.fieldText(numberField);
+        if (w.windowMode() == WindowMode::Viewing && after.isEmpty() &&
+            kind == QStringLiteral("stockin")) {
+            // Stored under a number the tree listed already (another workstation's note,
+            // deleted meanwhile, whose number this one took again): which number it took is
+            // not to be seen, so its end is unknown.
+            m_journal.result(begun, 2);
+            return {};
+        }
         if (w.windowMode() == WindowMode::Viewing && !after.isEmpty()) {
             m_journal.acknowledged({kind, after, held.join(QLatin1Char(','))});
             ++m_figures.saved[kind];
@@ -165,6 +179,22 @@ private:
         m_journal.result(begun, lost ? 2 : 0);
         ++m_figures.refused[kind];
         leaveEdit(w);
+        return {};
+    }
+    // Every text the window's tree lists.
+    static QStringList treeTexts(DocumentWindow &w)
+    {
+        QStringList texts;
+        for (QTreeWidgetItemIterator it(&w.tree()); *it; ++it)
+            texts << (*it)->text(0);
+        return texts;
+    }
+    // The note node the last save added to the tree, empty when it added none.
+    static QString newlyListed(DocumentWindow &w, const QStringList &listedBefore)
+    {
+        for (const QString &text : treeTexts(w))
+            if (!listedBefore.contains(text) && !text.endsWith(QStringLiteral("入库单")))
+                return text;
         return {};
     }
     // Types a cell; a value the window refused (the cell emptied again) makes the clerk
@@ -441,8 +471,11 @@ private:
             return;
         if (const QString saved = save(*w, QStringLiteral("stockin"), QStringLiteral("txtItemINo"),
                                        {cols::inSource, cols::inItem, cols::inQty});
-            !saved.isEmpty())
+            !saved.isEmpty()) {
+            // The clerk opens the note just saved from its node.
+            w->openDocument(saved);
             maybeDelete(*w, QStringLiteral("stockin"), QStringLiteral("txtItemINo"), saved);
+        }
     }
 
     void shippingNote()

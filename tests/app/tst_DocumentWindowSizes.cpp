@@ -1,0 +1,135 @@
+#include "app/warehouse/frmWInStock.h"
+#include "app/warehouse/frmWItem.h"
+#include "app/warehouse/frmWOut.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/NodeTree.h"
+#include "tests/support/ShellFixture.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// The tree and the frame of a document window keep their designed margins of the window's
+// outer size as it is resized, in the main window, maximised too: the frame's right edge
+// 100 twips inside the outer width, the tree's bottom 500 twips above the outer bottom, the
+// tab strip, its grid and its line buttons as each window's figures say (15 twips to a pixel).
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class DocumentWindowSizes : public qe::test::ShellFixture {
+public:
+    template <class Window> frame::DocumentWindow *opened() { return open<Window>(); }
+};
+
+// A window's figures, in twips, and where its buttons stand.
+struct Figures {
+    const char *window;
+    const char *addButton;
+    std::function<frame::DocumentWindow *(DocumentWindowSizes &)> open;
+    int gridNarrower;
+    int frameBelowTree;
+    int tabsBottom; // the strip's bottom (the buttons' below it) above the frame's bottom
+    int gridAboveButtons; // the grid's bottom above the buttons, or the strip's bottom
+    bool buttonsBelowTabs;
+};
+
+constexpr int px(int twips)
+{
+    return twips / 15;
+}
+
+// Where a control stands in the window.
+QRect placeIn(const QWidget &window, const QWidget &control)
+{
+    return {control.mapTo(&window, QPoint()), control.size()};
+}
+
+TEST_F(DocumentWindowSizes, TheTreeAndTheFrameKeepTheirMarginsOfTheOuterSize)
+{
+    logInAsAdministrator();
+    const Figures windows[] = {
+        {"frmWItem", "cmdAdd", [](auto &t) { return t.template opened<stockapp::frmWItem>(); }, 0,
+         50, 0, 50, false},
+        {"frmWOut", "cmdAddDetaile", [](auto &t) { return t.template opened<stockapp::frmWOut>(); },
+         100, 100, 100, 50, false},
+        {"frmWInStock", "cmdadditem",
+         [](auto &t) { return t.template opened<stockapp::frmWInStock>(); }, 100, 100, 50, 100,
+         true},
+    };
+    const QSize sizes[] = {{1000, 650}, {1400, 900}, {}}; // the last: maximised
+    for (const Figures &f : windows) {
+        SCOPED_TRACE(f.window);
+        frame::DocumentWindow *window = f.open(*this);
+        ASSERT_NE(window, nullptr);
+        auto *holder = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+        ASSERT_NE(holder, nullptr);
+        const auto *tabs = window->findChild<QTabWidget *>(u"SSTab1"_s);
+        const auto *header = window->findChild<QWidget *>(u"frmFatherMain"_s);
+        ASSERT_TRUE(tabs && header);
+        const QWidget &tree = window->tree();
+        const QWidget &page = *window->grid().parentWidget();
+        const QWidget *add = window->lineButton(QString::fromLatin1(f.addButton));
+        ASSERT_NE(add, nullptr);
+        for (const QSize &size : sizes) {
+            SCOPED_TRACE(size.isValid() ? size.width() : 0);
+            if (size.isValid()) {
+                holder->showNormal();
+                holder->resize(size);
+            } else {
+                holder->showMaximized();
+            }
+            QTest::qWait(100);
+            const QSize outer = holder->size();
+            // The frame's right edge, the tree's bottom.
+            // (never past the window's own edge: a child window's borders are wider than that)
+            EXPECT_EQ(header->geometry().right() + 1,
+                      std::min(outer.width() - px(100), window->width()));
+            EXPECT_EQ(tree.geometry().bottom() + 1, outer.height() - px(500));
+            // The tab strip, 100 twips narrower than the frame; the frame as high as the tree
+            // and the figure more.
+            const QRect strip = placeIn(*window, *tabs);
+            EXPECT_EQ(strip.width(), header->width() - px(100));
+            const int frameBottom = header->y() + tree.height() + px(f.frameBelowTree);
+            const QRect grid = placeIn(*window, window->grid());
+            const QRect added = placeIn(*window, *add);
+            // The grid from the strip's left edge, as wide as the figure leaves it and no
+            // wider than the strip's page.
+            EXPECT_EQ(grid.left(), placeIn(*window, page).left());
+            EXPECT_EQ(grid.width(), std::min(strip.width() - px(f.gridNarrower), page.width()));
+            if (f.buttonsBelowTabs) {
+                EXPECT_EQ(added.bottom() + 1, frameBottom - px(f.tabsBottom));
+                EXPECT_GT(added.top(), strip.bottom());
+                // (the window's own tip may stand on the page under the grid)
+                EXPECT_LE(grid.bottom() + 1, strip.bottom() + 1 - px(f.gridAboveButtons));
+            } else {
+                EXPECT_EQ(strip.bottom() + 1, frameBottom - px(f.tabsBottom));
+                EXPECT_EQ(added.bottom() + 1, strip.bottom() + 1 - px(50));
+                EXPECT_EQ(grid.bottom() + 1, added.top() - px(f.gridAboveButtons));
+            }
+        }
+        // Made very small the window skips what it cannot give, and takes its margins again
+        // at its former size.
+        holder->showNormal();
+        holder->resize(1000, 650);
+        QCoreApplication::processEvents();
+        const QRect stripBefore = placeIn(*window, *tabs), treeBefore = tree.geometry();
+        holder->resize(60, 40);
+        QCoreApplication::processEvents();
+        holder->resize(1000, 650);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(placeIn(*window, *tabs), stripBefore);
+        EXPECT_EQ(tree.geometry(), treeBefore);
+        holder->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
