@@ -219,9 +219,8 @@ void StatementWindow::Form_Load()
     grid(Charges).setColumnList(Currency, names, true);
     buildTree();
     backToViewing();
-    // The remark takes typing from the opening until the first cancel or save; only a modify's
-    // save stores what it holds.
-    shell::SetFieldLocked(field(u"txtRemark"_s), false);
+    if (m_statement.remarkOpenUntilFirstLeave)
+        shell::SetFieldLocked(field(u"txtRemark"_s), false);
     showFirstStatement();
 }
 

@@ -120,6 +120,9 @@ struct StatementDeclaration {
     // A click on a partner's node reads the shown statement's lines again, as one on a root
     // does (the header stays); false: a partner's node keeps what is shown.
     bool partnerReloadsLines = false;
+    // The remark takes typing from the opening until the first cancel or save (only a
+    // modify's save stores what it holds); false: it is locked whenever the window views.
+    bool remarkOpenUntilFirstLeave = false;
 };
 
 // The statement window of receivables and of payables: the statements in a tree by partner,

@@ -338,6 +338,7 @@ StatementDeclaration payables()
         .reportCaptions = {u"应付帐款1"_s, u"应付帐款2"_s},
         .secondColumnByGroup = {u"采购单号"_s, u"外发单号"_s},
         .partnerReloadsLines = true,
+        .remarkOpenUntilFirstLeave = true,
     };
 }
 

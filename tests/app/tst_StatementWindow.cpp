@@ -215,21 +215,28 @@ TEST_F(StatementWindows, AStatementShownRenamesColumnTwoAndLeavesItsLayout)
     }
 }
 
-// The remark takes typing from the opening, while the paid amount is locked as in view mode;
-// after the first cancel both are locked while viewing.
-TEST_F(StatementWindows, TheRemarkIsOpenUntilTheFirstCancel)
+// The payables' remark takes typing from the opening, while the paid amount is locked as in
+// view mode; the receivables lock both whenever they view. After the first cancel both windows
+// lock both while viewing.
+TEST_F(StatementWindows, TheRemarkIsOpenAtOpeningOnlyOnPayables)
 {
-    open(u"frmFShouldPay"_s);
-    auto *remark = window->findChild<QLineEdit *>(u"txtRemark"_s);
-    ASSERT_NE(remark, nullptr);
-    EXPECT_FALSE(remark->isReadOnly());
-    EXPECT_TRUE(window->txtSumPrice().isReadOnly());
-    click(Command::Update);
-    EXPECT_FALSE(remark->isReadOnly());
-    click(Command::Null);
-    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
-    EXPECT_TRUE(remark->isReadOnly());
-    EXPECT_TRUE(window->txtSumPrice().isReadOnly());
+    const std::pair<QString, bool> windows[] = {{u"frmFShouldPay"_s, true},
+                                                {u"frmFShouldReceive"_s, false}};
+    for (const auto &[name, openAtOpening] : windows) {
+        SCOPED_TRACE(name.toStdString());
+        open(name);
+        auto *remark = window->findChild<QLineEdit *>(u"txtRemark"_s);
+        ASSERT_NE(remark, nullptr);
+        EXPECT_EQ(remark->isReadOnly(), !openAtOpening);
+        EXPECT_TRUE(window->txtSumPrice().isReadOnly());
+        click(Command::Update);
+        EXPECT_FALSE(remark->isReadOnly());
+        click(Command::Null);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_TRUE(remark->isReadOnly());
+        EXPECT_TRUE(window->txtSumPrice().isReadOnly());
+        close();
+    }
 }
 
 // The partner's name stands in parentheses as the master holds it, blanks and all, in both
