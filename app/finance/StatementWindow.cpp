@@ -569,11 +569,8 @@ void StatementWindow::SaveClick()
                                                         : 0),
                       .remark = trimmed(charges, r, Remark)});
     }
-    const qint16 saved = m_rules->save(header, lines);
-    if (saved == StatementRules::StatementGone)
-        say(changedMeanwhileText(ChangedMeanwhile::Deleted));
-    if (saved != 1)
-        return;
+    if (m_rules->save(header, lines) != 1)
+        return; // a statement deleted meanwhile ends the save silently too
     backToViewing();
     m_tree->setFocus();
     showFirstStatement();

@@ -77,10 +77,9 @@ public:
     // Gives the statement the national currency.
     virtual void takeNationalCurrency(double number) = 0;
     // Stores the header's figures and remark and replaces the charge lines, whole or not at
-    // all: 1 saved, StatementGone when the statement is stored no longer (nothing written, no
-    // message yet).
+    // all: 1 saved; anything else wrote nothing (a statement stored no longer among them, with
+    // no message).
     virtual qint16 save(const StatementHeader &header, const QList<ChargeLine> &charges) = 0;
-    static constexpr qint16 StatementGone = -3;
 };
 
 // A grid of statement lines: its name, its columns (header and width), the column holding

@@ -550,9 +550,9 @@ TEST_F(StatementWindows, AFailedChargeLineLeavesTheHeaderAsItWas)
               u"2|0"_s);
 }
 
-// A save of a statement another workstation deleted during the modify says so, writes none of
-// its charge lines and stays modifying.
-TEST_F(StatementWindows, ASaveOfAStatementDeletedMeanwhileSaysSoAndWritesNothing)
+// A save of a statement another workstation deleted during the modify ends silently, writes
+// none of its charge lines and stays modifying.
+TEST_F(StatementWindows, ASaveOfAStatementDeletedMeanwhileEndsSilentlyAndWritesNothing)
 {
     const std::pair<QString, QString> windows[] = {{u"frmFShouldReceive"_s, u"Receive"_s},
                                                    {u"frmFShouldPay"_s, u"Pay"_s}};
@@ -573,8 +573,7 @@ TEST_F(StatementWindows, ASaveOfAStatementDeletedMeanwhileSaysSoAndWritesNothing
             kind, shownNumber()));
         messages.clear();
         click(Command::Save);
-        EXPECT_EQ(messages.texts(), QStringList{u"本单已被其他用户删除，本次操作没有完成！"_s})
-            << name.toStdString();
+        EXPECT_EQ(messages.texts(), QStringList()) << name.toStdString();
         EXPECT_EQ(stored(lines), before) << name.toStdString();
         EXPECT_EQ(window->windowMode(), WindowMode::Modifying) << name.toStdString();
         close();
