@@ -116,7 +116,7 @@ void frmFSuppPreMoney::showFirstSupplier()
     refreshCommands();
 }
 
-void frmFSuppPreMoney::TreeviewClick()
+void frmFSuppPreMoney::nodeChosen()
 {
     if (QTreeWidgetItem *node = tree().currentItem())
         m_selected = node->text(0);
