@@ -79,6 +79,7 @@ frame::DocumentDeclaration inspectionWindow()
     using S = frame::CommandState;
     using K = frame::HeaderField::Kind;
     const auto text = [](const QString &header, double width) { return column({}, header, width); };
+    constexpr auto Float = qe::widgets::GridCellType::Float;
     return {
         .window = {.formName = u"frmQItemCheck"_s,
                    .caption = u"品保—入库验收单"_s,
@@ -106,9 +107,9 @@ frame::DocumentDeclaration inspectionWindow()
                     frame::buttonColumn(2.5, u" "_s), text(u"来由批号"_s, 12), text(u"订单批号"_s, 10),
                     text(u"产品编号"_s, 12), text(u"物料类型"_s, 8).locked(),
                     text(u"品名"_s, 12).locked(), text(u"规格"_s, 12).locked(),
-                    text(u"单位"_s, 5).locked(), text(u"送验数量"_s, 8),
-                    text(u"品检判定"_s, 10).list({}, true), text(u"良品数量"_s, 8),
-                    text(u"不良代码"_s, 8).list({}, true), text(u"不良数"_s, 7),
+                    text(u"单位"_s, 5).locked(), text(u"送验数量"_s, 8).type(Float),
+                    text(u"品检判定"_s, 10).list({}, true), text(u"良品数量"_s, 8).type(Float),
+                    text(u"不良代码"_s, 8).list({}, true), text(u"不良数"_s, 7).type(Float),
                     text(u"验收员"_s, 8).list({}, true), text(u"成品入库单号"_s, 12).locked(),
                     text(u"备注"_s, 16)},
         .lineButtons = {{u"cmdAdd"_s, u"增加明细(&W)"_s},
@@ -116,9 +117,9 @@ frame::DocumentDeclaration inspectionWindow()
         .commands = {{Command::Add, S::Right, S::Off, S::Off},
                      {Command::Update, S::RightIfAny, S::Off, S::Off},
                      {Command::Delete, S::RightIfAny, S::Off, S::Off},
-                     // Print keeps what the rights gave it while a note is entered; the finder
-                     // stays off then, as it would write into the number of the note entered.
-                     {Command::Print, S::Right, S::Right, S::Right},
+                     // While a note is entered only save, cancel and exit stay usable; the
+                     // finder would write into the number of the note entered.
+                     {Command::Print, S::Right, S::Off, S::Off},
                      {Command::Query, S::Right, S::Off, S::Off},
                      {Command::Save, S::Off, S::On, S::On},
                      {Command::Null, S::Off, S::On, S::On},
@@ -612,8 +613,6 @@ void frmQItemCheck::addLine()
         return say(u"本条记录不能为空，请输入完整！"_s);
     g.setMaxRows(g.maxRows() + 1);
     numberLastRow();
-    g.setActiveCell(g.maxRows(), ColWaitTest);
-    g.setFocus();
 }
 
 void frmQItemCheck::numberLastRow()
@@ -1015,7 +1014,9 @@ void frmQItemCheck::deleteWholeNote()
             return 0;
         qualityrules::clsBusQItemh().DeleteRecord(header);
         // Every line stored under the note goes, also one stored since it was shown, so the
-        // pending-inspection lines summed again are those of the lines deleted, first to last.
+        // pending-inspection lines summed again are those of the lines deleted, first to last
+        // (they are read the last first, hence walked backwards): where two rows share a
+        // pending line, the judgement it keeps is the later row's.
         const QList<core::clsQItemi> stored = shell::StoredLinesNow<core::clsQItemi>(
             u"T_QItemi"_s, u"F_ChkItemINo"_s, header.Chkitemino);
         qualityrules::clsBusQItemi lines;
