@@ -94,9 +94,14 @@ PrepaymentWindow::PrepaymentWindow(PrepaymentDeclaration declaration, QWidget *p
 
     // A click's failure shows in the window's own box (information icon, the program's title).
     // A click beside the partners shows the chosen one again.
-    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this] { TreeviewClick(); });
-    handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { TreeviewClick(); });
+    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this] { nodeChosen(); });
+    handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { nodeChosen(); });
     commands().on(toolbar::Command::Print, [this] { openCheckedWindow(m_prepayment.report); });
+}
+
+void PrepaymentWindow::TreeviewClick()
+{
+    trapped([this] { nodeChosen(); }, captionedStop());
 }
 
 void PrepaymentWindow::fillTree(const QList<std::pair<int, QString>> &partners)

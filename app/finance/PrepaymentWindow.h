@@ -54,9 +54,13 @@ public:
     QLabel &label(const QString &name) const { return *m_labels.value(name); }
     QPushButton &button(const QString &name) const { return *m_buttons.value(name); }
 
-    virtual void TreeviewClick() = 0;
+    // What a click on the tree does, run for other windows; a failure in it shows under the
+    // window's caption with the critical icon.
+    void TreeviewClick();
 
 protected:
+    // What a click on a node shows.
+    virtual void nodeChosen() = 0;
     PrepaymentWindow(PrepaymentDeclaration declaration, QWidget *parent = nullptr);
 
     // The tree anew: the root, its groups and each partner under its group (-1: the root).

@@ -52,7 +52,7 @@ StatementPrintWindow::StatementPrintWindow(StatementPrintDeclaration declaration
     auto *tabs = new QTabWidget(this);
     tabs->setObjectName(u"SSTab1"_s);
     auto *page = new QWidget(tabs);
-    tabs->addTab(page, m_statement.caption);
+    tabs->addTab(page, QString()); // a plain frame: its one tab bears no text
     auto *fields = new QGridLayout(page);
     // The tabbed frame holds the number and both buttons.
     fields->addWidget(new QLabel(u"帐款单号"_s, page), 0, 0);

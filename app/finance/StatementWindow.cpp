@@ -219,9 +219,8 @@ void StatementWindow::Form_Load()
     grid(Charges).setColumnList(Currency, names, true);
     buildTree();
     backToViewing();
-    // The remark takes typing from the opening until the first cancel or save; only a modify's
-    // save stores what it holds.
-    shell::SetFieldLocked(field(u"txtRemark"_s), false);
+    if (m_statement.remarkOpenUntilFirstLeave)
+        shell::SetFieldLocked(field(u"txtRemark"_s), false);
     showFirstStatement();
 }
 
@@ -570,11 +569,8 @@ void StatementWindow::SaveClick()
                                                         : 0),
                       .remark = trimmed(charges, r, Remark)});
     }
-    const qint16 saved = m_rules->save(header, lines);
-    if (saved == StatementRules::StatementGone)
-        say(changedMeanwhileText(ChangedMeanwhile::Deleted));
-    if (saved != 1)
-        return;
+    if (m_rules->save(header, lines) != 1)
+        return; // a statement deleted meanwhile ends the save silently too
     backToViewing();
     m_tree->setFocus();
     showFirstStatement();

@@ -77,10 +77,9 @@ public:
     // Gives the statement the national currency.
     virtual void takeNationalCurrency(double number) = 0;
     // Stores the header's figures and remark and replaces the charge lines, whole or not at
-    // all: 1 saved, StatementGone when the statement is stored no longer (nothing written, no
-    // message yet).
+    // all: 1 saved; anything else wrote nothing (a statement stored no longer among them, with
+    // no message).
     virtual qint16 save(const StatementHeader &header, const QList<ChargeLine> &charges) = 0;
-    static constexpr qint16 StatementGone = -3;
 };
 
 // A grid of statement lines: its name, its columns (header and width), the column holding
@@ -120,6 +119,9 @@ struct StatementDeclaration {
     // A click on a partner's node reads the shown statement's lines again, as one on a root
     // does (the header stays); false: a partner's node keeps what is shown.
     bool partnerReloadsLines = false;
+    // The remark takes typing from the opening until the first cancel or save (only a
+    // modify's save stores what it holds); false: it is locked whenever the window views.
+    bool remarkOpenUntilFirstLeave = false;
 };
 
 // The statement window of receivables and of payables: the statements in a tree by partner,

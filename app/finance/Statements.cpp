@@ -95,7 +95,7 @@ public:
         // no row (another workstation deleted the statement) answers 0 without a message.
         return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             if (const qint16 written = m_headers.UpdateRecord(h); written != 1)
-                return written == 0 ? StatementGone : written;
+                return written;
             return m_charges.SaveAllRecord(header.number, charges) == 1 ? 1 : 0;
         });
     }
@@ -338,6 +338,7 @@ StatementDeclaration payables()
         .reportCaptions = {u"应付帐款1"_s, u"应付帐款2"_s},
         .secondColumnByGroup = {u"采购单号"_s, u"外发单号"_s},
         .partnerReloadsLines = true,
+        .remarkOpenUntilFirstLeave = true,
     };
 }
 

@@ -106,10 +106,10 @@ void frmFCustPreMoney::Form_Load()
         nodes.append({-1, c.CustNo});
     fillTree(nodes);
     tree().selectNode(tree().node(1));
-    TreeviewClick();
+    nodeChosen();
 }
 
-void frmFCustPreMoney::TreeviewClick()
+void frmFCustPreMoney::nodeChosen()
 {
     setPartnerLabels({});
     if (grid().maxRows() > 0)
@@ -236,13 +236,13 @@ void frmFCustPreMoney::SaveClick()
     if (saved != 1)
         return;
     tree().setFocus();
-    TreeviewClick();
+    nodeChosen();
 }
 
 void frmFCustPreMoney::NullClick()
 {
     tree().setFocus();
-    TreeviewClick();
+    nodeChosen();
 }
 
 void frmFCustPreMoney::DeleteClick()

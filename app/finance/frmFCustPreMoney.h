@@ -17,7 +17,6 @@ class frmFCustPreMoney : public PrepaymentWindow {
 public:
     explicit frmFCustPreMoney(QWidget *parent = nullptr);
 
-    void TreeviewClick() override;
     void AddClick() override;
     void UpdateClick() override;
     void SaveClick() override;
@@ -25,6 +24,7 @@ public:
     void DeleteClick() override;
 
 private:
+    void nodeChosen() override;
     void Form_Load() override;
     bool showsRecord() const override;
     void rightsStep() override;

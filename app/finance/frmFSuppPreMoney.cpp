@@ -116,7 +116,7 @@ void frmFSuppPreMoney::showFirstSupplier()
     refreshCommands();
 }
 
-void frmFSuppPreMoney::TreeviewClick()
+void frmFSuppPreMoney::nodeChosen()
 {
     if (QTreeWidgetItem *node = tree().currentItem())
         m_selected = node->text(0);
@@ -271,24 +271,21 @@ void frmFSuppPreMoney::SaveClick()
     // Each stored row is rewritten over the order its grid row was filled with (a row another
     // workstation removed meanwhile stops the save), then the new rows are added (one whose
     // order is stored meanwhile is passed over), whole or not at all.
-    // A stored row no longer found answers 0 and tells nothing: the clerk is told here.
-    constexpr qint16 rowGone = 2;
+    // A stored row no longer found ends the save as an error does, with no message of its own.
     const qint16 saved = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         finrules::clsBusFSuppPreMoney rules;
         for (int r = 0; r < rows->size(); ++r) {
             core::clsFSuppPreMoney row = rows->at(r);
             const QVariant oldOrder = grid().rowKey(r + 1);
             if (oldOrder.isValid()) {
-                if (const qint16 u = rules.UpdateRecord(row, oldOrder.toDouble()); u != 1)
-                    return u == 0 ? rowGone : qint16(0);
+                if (rules.UpdateRecord(row, oldOrder.toDouble()) != 1)
+                    return 0;
             } else if (rules.AddRecord(row) == 2) {
                 return 0; // an error; an order already stored for the supplier (0) is passed over
             }
         }
         return 1;
     });
-    if (saved == rowGone)
-        say(changedMeanwhileText(ChangedMeanwhile::Lines));
     if (saved != 1)
         return;
     for (int r = 0; r < rows->size(); ++r)

@@ -18,12 +18,12 @@ class frmFSuppPreMoney : public PrepaymentWindow {
 public:
     explicit frmFSuppPreMoney(QWidget *parent = nullptr);
 
-    void TreeviewClick() override;
     void UpdateClick() override;
     void SaveClick() override;
     void NullClick() override;
 
 private:
+    void nodeChosen() override;
     void Form_Load() override;
     bool showsRecord() const override;
     void rightsStep() override;

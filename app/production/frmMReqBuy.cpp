@@ -225,7 +225,7 @@ bool frmMReqBuy::deleteRefused()
 
 // The item finder, offering purchasable items only, writes its pick from the clicked row on;
 // once it has closed, the rows from there to the last show their items and today's delivery
-// date, and typing goes on in the clicked row's quantity.
+// date, and typing goes on in the clicked row's quantity when any of them holds a known item.
 void frmMReqBuy::pickItems(int row)
 {
     if (row < 1 || m_mode == WindowMode::Viewing)
@@ -233,13 +233,16 @@ void frmMReqBuy::pickItems(int row)
     frame::ItemPicker::pick(
         *this, {&grid(), row, ItemCol}, frame::ItemPicker::Offer::PurchaseItems, [this, row] {
             auto &g = grid();
+            bool found = false;
             for (int r = row; r <= g.maxRows(); ++r) {
                 if (const auto item = engapp::findItem(g.text(r, ItemCol).trimmed())) {
                     engapp::showItem(g, r, NameCol, *item);
                     g.setText(r, DeliverCol, shell::GetServerTime().toText());
+                    found = true;
                 }
             }
-            frame::returnToCell(g, row, QtyCol);
+            if (found)
+                frame::returnToCell(g, row, QtyCol);
         });
 }
 

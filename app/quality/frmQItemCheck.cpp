@@ -102,6 +102,9 @@ frame::DocumentDeclaration inspectionWindow()
                    // The supplier box shares the department's place: one of them is shown.
                    frame::textField(SupplierField, {}, 1, 1),
                    frame::textField(SupplierName, u"名称"_s, 2, 1).fixed()},
+        // The quantities (送验, 良品, 不良) are plain cells that the change rules rewrite as
+        // their number: a number cell would round what is typed to two decimals, where the
+        // note stores the quantity whole.
         .columns = {text(u"验收单序号"_s, 6).locked(), text(u"待检单号"_s, 12),
                     frame::buttonColumn(2.5, u" "_s), text(u"来由批号"_s, 12), text(u"订单批号"_s, 10),
                     text(u"产品编号"_s, 12), text(u"物料类型"_s, 8).locked(),
@@ -116,9 +119,9 @@ frame::DocumentDeclaration inspectionWindow()
         .commands = {{Command::Add, S::Right, S::Off, S::Off},
                      {Command::Update, S::RightIfAny, S::Off, S::Off},
                      {Command::Delete, S::RightIfAny, S::Off, S::Off},
-                     // Print keeps what the rights gave it while a note is entered; the finder
-                     // stays off then, as it would write into the number of the note entered.
-                     {Command::Print, S::Right, S::Right, S::Right},
+                     // While a note is entered only save, cancel and exit stay usable; the
+                     // finder would write into the number of the note entered.
+                     {Command::Print, S::Right, S::Off, S::Off},
                      {Command::Query, S::Right, S::Off, S::Off},
                      {Command::Save, S::Off, S::On, S::On},
                      {Command::Null, S::Off, S::On, S::On},
@@ -612,8 +615,6 @@ void frmQItemCheck::addLine()
         return say(u"本条记录不能为空，请输入完整！"_s);
     g.setMaxRows(g.maxRows() + 1);
     numberLastRow();
-    g.setActiveCell(g.maxRows(), ColWaitTest);
-    g.setFocus();
 }
 
 void frmQItemCheck::numberLastRow()
@@ -1015,7 +1016,9 @@ void frmQItemCheck::deleteWholeNote()
             return 0;
         qualityrules::clsBusQItemh().DeleteRecord(header);
         // Every line stored under the note goes, also one stored since it was shown, so the
-        // pending-inspection lines summed again are those of the lines deleted, first to last.
+        // pending-inspection lines summed again are those of the lines deleted, first to last
+        // (they are read the last first, hence walked backwards): where two rows share a
+        // pending line, the judgement it keeps is the later row's.
         const QList<core::clsQItemi> stored = shell::StoredLinesNow<core::clsQItemi>(
             u"T_QItemi"_s, u"F_ChkItemINo"_s, header.Chkitemino);
         qualityrules::clsBusQItemi lines;

@@ -776,6 +776,10 @@ void frmWCheck::DeleteClick()
             return true;
         },
         [this] {
+            // A note gone meanwhile leaves no date or line behind, also when no note is left
+            // to show.
+            setFieldText(DateField, {});
+            grid().setMaxRows(0);
             loadNoteTree();
             selectFirstNote();
         });
@@ -841,7 +845,8 @@ qint16 frmWCheck::post(double number)
             // The difference as the grid spells it, as the picker asked for it.
             const double difference = numericValue(figure(line.ChkQty - line.AccQty));
             const SerialDemand demand{line.No.toInt(), item->ItemNo,
-                                      placeNameOf(line.PlaceID.trimmed()), std::fabs(difference)};
+                                      placeNameOf(line.PlaceID.trimmed()).trimmed(),
+                                      std::fabs(difference)};
             if (difference > 0)
                 gains.append(demand);
             else if (difference < 0)

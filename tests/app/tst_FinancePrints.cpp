@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -311,6 +312,20 @@ TEST_F(StatementPrints, EachPrintWindowNamesItsButtonsAsDesigned)
         ASSERT_TRUE(print) << c.form.toStdString();
         EXPECT_NE(print->findChild<QPushButton *>(c.print), nullptr) << c.form.toStdString();
         EXPECT_NE(print->findChild<QPushButton *>(c.quit), nullptr) << c.form.toStdString();
+    }
+}
+
+// The statement prints hold their fields in a plain tabbed frame: its one tab bears no text.
+TEST_F(StatementPrints, TheTabbedFrameBearsNoText)
+{
+    for (const QString form : {u"FrmQueryFShouldReceive1"_s, u"FrmQueryFShouldPay1"_s}) {
+        SCOPED_TRACE(form.toStdString());
+        std::unique_ptr<QWidget> print(shell::WindowRegistry::instance().unopened(form));
+        ASSERT_TRUE(print);
+        auto *tabs = print->findChild<QTabWidget *>(u"SSTab1"_s);
+        ASSERT_NE(tabs, nullptr);
+        ASSERT_EQ(tabs->count(), 1);
+        EXPECT_EQ(tabs->tabText(0), QString());
     }
 }
 

@@ -414,9 +414,9 @@ TEST_F(PrepaymentWindows, ASupplierRowIsSavedOverTheOrderItWasShownWith)
               u"2026010100|5,2026010102|71"_s);
 }
 
-// A stored row another workstation removed during the modify stops the save with a word, and
+// A stored row another workstation removed during the modify stops the save silently, and
 // nothing is written.
-TEST_F(PrepaymentWindows, ASupplierSaveOverARowRemovedMeanwhileSaysSo)
+TEST_F(PrepaymentWindows, ASupplierSaveOverARowRemovedMeanwhileEndsSilently)
 {
     open(u"frmFSuppPreMoney"_s);
     choose(u"S01"_s);
@@ -426,8 +426,7 @@ TEST_F(PrepaymentWindows, ASupplierSaveOverARowRemovedMeanwhileSaysSo)
     qe::test::execute(u"delete from T_FSuppPreMoney"_s);
     messages.clear();
     click(Command::Save);
-    EXPECT_EQ(messages.texts(),
-              QStringList{u"本单的明细已被其他用户修改，本次操作没有完成，请按本单现在的内容重新操作！"_s});
+    EXPECT_EQ(messages.texts(), QStringList());
     EXPECT_EQ(stored(u"select count(*) from T_FSuppPreMoney"_s), u"0"_s);
     EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
 }

@@ -215,21 +215,28 @@ TEST_F(StatementWindows, AStatementShownRenamesColumnTwoAndLeavesItsLayout)
     }
 }
 
-// The remark takes typing from the opening, while the paid amount is locked as in view mode;
-// after the first cancel both are locked while viewing.
-TEST_F(StatementWindows, TheRemarkIsOpenUntilTheFirstCancel)
+// The payables' remark takes typing from the opening, while the paid amount is locked as in
+// view mode; the receivables lock both whenever they view. After the first cancel both windows
+// lock both while viewing.
+TEST_F(StatementWindows, TheRemarkIsOpenAtOpeningOnlyOnPayables)
 {
-    open(u"frmFShouldPay"_s);
-    auto *remark = window->findChild<QLineEdit *>(u"txtRemark"_s);
-    ASSERT_NE(remark, nullptr);
-    EXPECT_FALSE(remark->isReadOnly());
-    EXPECT_TRUE(window->txtSumPrice().isReadOnly());
-    click(Command::Update);
-    EXPECT_FALSE(remark->isReadOnly());
-    click(Command::Null);
-    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
-    EXPECT_TRUE(remark->isReadOnly());
-    EXPECT_TRUE(window->txtSumPrice().isReadOnly());
+    const std::pair<QString, bool> windows[] = {{u"frmFShouldPay"_s, true},
+                                                {u"frmFShouldReceive"_s, false}};
+    for (const auto &[name, openAtOpening] : windows) {
+        SCOPED_TRACE(name.toStdString());
+        open(name);
+        auto *remark = window->findChild<QLineEdit *>(u"txtRemark"_s);
+        ASSERT_NE(remark, nullptr);
+        EXPECT_EQ(remark->isReadOnly(), !openAtOpening);
+        EXPECT_TRUE(window->txtSumPrice().isReadOnly());
+        click(Command::Update);
+        EXPECT_FALSE(remark->isReadOnly());
+        click(Command::Null);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_TRUE(remark->isReadOnly());
+        EXPECT_TRUE(window->txtSumPrice().isReadOnly());
+        close();
+    }
 }
 
 // The partner's name stands in parentheses as the master holds it, blanks and all, in both
@@ -543,9 +550,9 @@ TEST_F(StatementWindows, AFailedChargeLineLeavesTheHeaderAsItWas)
               u"2|0"_s);
 }
 
-// A save of a statement another workstation deleted during the modify says so, writes none of
-// its charge lines and stays modifying.
-TEST_F(StatementWindows, ASaveOfAStatementDeletedMeanwhileSaysSoAndWritesNothing)
+// A save of a statement another workstation deleted during the modify ends silently, writes
+// none of its charge lines and stays modifying.
+TEST_F(StatementWindows, ASaveOfAStatementDeletedMeanwhileEndsSilentlyAndWritesNothing)
 {
     const std::pair<QString, QString> windows[] = {{u"frmFShouldReceive"_s, u"Receive"_s},
                                                    {u"frmFShouldPay"_s, u"Pay"_s}};
@@ -566,8 +573,7 @@ TEST_F(StatementWindows, ASaveOfAStatementDeletedMeanwhileSaysSoAndWritesNothing
             kind, shownNumber()));
         messages.clear();
         click(Command::Save);
-        EXPECT_EQ(messages.texts(), QStringList{u"本单已被其他用户删除，本次操作没有完成！"_s})
-            << name.toStdString();
+        EXPECT_EQ(messages.texts(), QStringList()) << name.toStdString();
         EXPECT_EQ(stored(lines), before) << name.toStdString();
         EXPECT_EQ(window->windowMode(), WindowMode::Modifying) << name.toStdString();
         close();

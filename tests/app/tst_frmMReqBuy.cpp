@@ -88,6 +88,19 @@ protected:
         click(Command::Add);
         QTest::mouseClick(window->lineButton(QStringLiteral("cmdAddDetail")), Qt::LeftButton);
     }
+    // A new requisition's first line, typed into as a person does, whose item button cell
+    // the clerk clicks: gives the item finder it opened.
+    frame::PickerWindow *finderFromTheFirstLine()
+    {
+        shell::WindowRegistry::instance().add(frame::ItemPicker::windowName,
+                                              [] { return new engapp::frmQueryAllItemNo; });
+        addLineInActiveWindow();
+        qe::widgets::Grid &g = window->grid();
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
+                          g.visualRect(g.model()->index(0, 1)).center());
+        return qobject_cast<frame::PickerWindow *>(
+            shell::WindowRegistry::instance().openWindow(frame::ItemPicker::windowName));
+    }
     // Adds a requisition and types its lines (item, quantity) into the grid.
     void addWithLines(const QStringList &items, const QString &qty)
     {
@@ -708,15 +721,10 @@ TEST_F(RequisitionWindow, AfterARefusedValueTypingGoesBackIntoItsCell)
 TEST_F(RequisitionWindow, AnItemPickedInTheFinderLandsInTheClickedLine)
 {
     qe::test::execute(QStringLiteral("update T_EItem set F_Type = '材料'"));
-    shell::WindowRegistry::instance().add(frame::ItemPicker::windowName,
-                                          [] { return new engapp::frmQueryAllItemNo; });
-    ASSERT_NO_FATAL_FAILURE(addLineInActiveWindow());
-    qe::widgets::Grid &g = window->grid();
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
-                      g.visualRect(g.model()->index(0, 1)).center());
-    auto *finder = qobject_cast<frame::PickerWindow *>(
-        shell::WindowRegistry::instance().openWindow(frame::ItemPicker::windowName));
+    frame::PickerWindow *finder = nullptr;
+    ASSERT_NO_FATAL_FAILURE(finder = finderFromTheFirstLine());
     ASSERT_NE(finder, nullptr);
+    qe::widgets::Grid &g = window->grid();
     ASSERT_TRUE(finder->isVisible());
     auto *types = finder->findChild<QComboBox *>(QStringLiteral("cboItem"));
     types->setCurrentIndex(types->findText(QStringLiteral("所有类型")));
@@ -750,6 +758,25 @@ TEST_F(RequisitionWindow, AnItemPickedInTheFinderLandsInTheClickedLine)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(g.text(1, 6), QStringLiteral("7"));
     EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+// A finder closed without an item leaves the clicked row without a known item: the cursor
+// stays on the button cell clicked.
+TEST_F(RequisitionWindow, AFinderClosedWithoutAnItemLeavesTheCursorWhereItWas)
+{
+    frame::PickerWindow *finder = nullptr;
+    ASSERT_NO_FATAL_FAILURE(finder = finderFromTheFirstLine());
+    ASSERT_NE(finder, nullptr);
+    qe::widgets::Grid &g = window->grid();
+    QTest::mouseClick(finder->findChild<QPushButton *>(QStringLiteral("cmdCancel")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        return !shell::WindowRegistry::instance().openWindow(frame::ItemPicker::windowName);
+    }));
+    // The window takes back the work after the finder has gone.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.activeRow(), 1);
+    EXPECT_EQ(g.activeCol(), 2);
 }
 
 TEST_F(RequisitionWindow, TheTwoSourcesAppendTheirTickedItemsOnce)

@@ -150,7 +150,7 @@ TEST_F(InspectionNote, AddNumbersTheDayAndSavesLinesAndPendingSumsTogether)
     EXPECT_EQ(text("txtChkItemINo"), QString::number(firstOfToday()));
     EXPECT_EQ(text("cboQType"), QStringLiteral("采购入库"));
     EXPECT_EQ(grid().text(0, Source), QStringLiteral("采购单号"));
-    EXPECT_EQ(usable(), QStringLiteral("SCP"));
+    EXPECT_EQ(usable(), QStringLiteral("SC"));
 
     QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
     typeLine(1, QStringLiteral("A1"), QStringLiteral("100"), QStringLiteral("90"),
@@ -181,8 +181,8 @@ TEST_F(InspectionNote, AddNumbersTheDayAndSavesLinesAndPendingSumsTogether)
     EXPECT_EQ(usable(), QStringLiteral("AMDQP"));
 }
 
-// A save and a cancel read the rights again and the toolbar follows them; entering a note
-// leaves Print as the last reading gave it.
+// A save and a cancel read the rights again and the toolbar follows them; while a note is
+// entered only save and cancel are usable, Print too is off.
 TEST_F(InspectionNote, SaveAndCancelTakeTheRightsAsTheyStandThen)
 {
     const auto grant = [](int flag) {
@@ -191,7 +191,7 @@ TEST_F(InspectionNote, SaveAndCancelTakeTheRightsAsTheyStandThen)
     };
     open();
     addForP1();
-    EXPECT_EQ(usable(), QStringLiteral("SCP"));
+    EXPECT_EQ(usable(), QStringLiteral("SC"));
     QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
     typeLine(1, QStringLiteral("A2"), QStringLiteral("10"), QStringLiteral("10"));
     grant(0);
@@ -561,12 +561,62 @@ TEST_F(InspectionNote, AWholeDeleteResumsThePendingLinesOfEveryLineItTook)
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QItemi")), QStringLiteral("0"));
     EXPECT_EQ(pendingSums(), QStringLiteral("A1:0/0/0:,A2:0/0/0:"));
 }
+// Two lines of the note on one pending line, another note's line on it as well: the whole
+// delete sums that pending line again row by row from the first, so the judgement it keeps
+// is the last row's.
+TEST_F(InspectionNote, AWholeDeleteLeavesThePendingLineTheJudgementOfItsLastRow)
+{
+    const qint64 other = firstOfToday();
+    const qint64 deleted = other + 1;
+    execute(QStringLiteral("insert into T_QItemh (F_ChkItemINo, F_QType, F_DepartNo) values "
+                           "(%1, 3, 'P1'), (%2, 3, 'P1')")
+                .arg(other)
+                .arg(deleted));
+    execute(QStringLiteral("insert into T_QItemi (F_ChkItemINo, F_No, F_WaitTestNo, F_PurNo, "
+                           "F_ItemNo, F_SendQty, F_AllowQty, F_TestMode, F_QCheckerID) values "
+                           "(%1, '1', 500, 7, 'A1', 10, 10, '合格', 'C1'), "
+                           "(%2, '1', 500, 7, 'A1', 20, 20, '合格', 'C1'), "
+                           "(%2, '2', 500, 7, 'A1', 30, 30, '特采', 'C1')")
+                .arg(other)
+                .arg(deleted));
+    execute(QStringLiteral("update T_WItemi set F_SendQtySum = 60, F_AllowQtySum = 60, "
+                           "F_TestMode = '合格' where F_ItemNo = 'A1'"));
+    open();
+    window->tree().setFocus();
+    QTest::mouseClick(window->tree().viewport(), Qt::LeftButton, {},
+                      window->tree().visualItemRect(window->tree().node(5)).center());
+    ASSERT_EQ(text("txtChkItemINo"), QString::number(deleted));
+    ASSERT_EQ(grid().maxRows(), 2);
+
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    EXPECT_EQ(storedLines(), QStringLiteral("1=A1:10/10/0::C1"));
+    EXPECT_EQ(pendingSums(), QStringLiteral("A1:10/10/0:特采,A2:0/0/0:"));
+}
+
+// The line button appends a row after the last row's key cell, where the cursor went to see
+// it filled, and leaves the cursor there.
+TEST_F(InspectionNote, AddingARowLeavesTheCursorOnTheKeyCellOfTheRowBefore)
+{
+    open();
+    addForP1();
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    typeLine(1, QStringLiteral("A1"), QStringLiteral("60"), QStringLiteral("60"));
+    grid().setActiveCell(1, Good);
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    EXPECT_EQ(grid().maxRows(), 2);
+    EXPECT_EQ(grid().text(2, No), QStringLiteral("2"));
+    EXPECT_EQ(grid().activeRow(), 1);
+    EXPECT_EQ(grid().activeCol(), int(Source));
+}
+
 TEST_F(InspectionNote, ModifyRewritesTheStoredLinesAndAddsTheNewOnesWithTheirSums)
 {
     saveNoteOfA1();
     ASSERT_EQ(pendingSums(), QStringLiteral("A1:60/60/0:合格,A2:0/0/0:"));
 
     click(Command::Update);
+    EXPECT_EQ(usable(), QStringLiteral("SC"));
     auto *type = window->findChild<QComboBox *>(QStringLiteral("cboQType"));
     EXPECT_TRUE(type->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_EQ(type->focusPolicy(), Qt::NoFocus);

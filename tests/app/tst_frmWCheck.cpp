@@ -699,7 +699,7 @@ TEST_F(CheckWindow, ALineDeleteKeepsThePicksOfTheOtherLines)
 // Another workstation changes the note's lines after this window showed them; then a line is
 // deleted here. Whether the clicked line is still stored or went meanwhile, the window ends on
 // the lines as stored: a line gone meanwhile leaves nothing to delete, the one still stored
-// goes, and no row stays whose line is gone.
+// goes, and no row stays whose line is gone (nor the rows of a note gone, when none is left).
 struct LineDeleteCase {
     const char *name;
     QList<const char *> meanwhile;
@@ -745,7 +745,12 @@ INSTANTIATE_TEST_SUITE_P(
             "TheLineAboveItWent",
             {"delete from T_WChecki where F_PlaceID = 'P1'", "update T_WChecki set F_No = '1'"},
             "",
-            ""}),
+            ""},
+        LineDeleteCase{"TheNoteWentAndNoneIsLeft",
+                       {"delete from T_WChecki where F_ChkNo = %1",
+                        "delete from T_WCheckh where F_ChkNo = %1"},
+                       "",
+                       ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A note another workstation deleted while it was modified here stays deleted: the header
