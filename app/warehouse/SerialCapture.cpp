@@ -56,7 +56,7 @@ qe::db::Conditions movementsOf(const SerialCaptureDeclaration &d, const QString 
 // typed into a line; the typed name, trimmed, when it names no place.
 QString storedPlaceName(const QString &typed)
 {
-    const QString name = placeNameOf(placeIdOf(typed.trimmed())).trimmed();
+    const QString name = pickedPlaceName(placeIdOf(typed.trimmed()));
     return name.isEmpty() ? typed.trimmed() : name;
 }
 

@@ -35,6 +35,11 @@ QString placeNameOf(const QString &placeId)
                                                                            : QString();
 }
 
+QString pickedPlaceName(const QString &placeId)
+{
+    return placeNameOf(placeId).trimmed();
+}
+
 QStringList issuerNames()
 {
     QList<core::clsWSendOuter> issuers;

@@ -18,6 +18,8 @@ QStringList placeNames();
 // A place's code by its name and its name by its code; empty when no place has it.
 QString placeIdOf(const QString &placeName);
 QString placeNameOf(const QString &placeId);
+// A place's name as the serial and batch pickers store it in their picks: trimmed.
+QString pickedPlaceName(const QString &placeId);
 
 // Every issuer's name, in the stored order.
 QStringList issuerNames();

@@ -845,7 +845,7 @@ qint16 frmWCheck::post(double number)
             // The difference as the grid spells it, as the picker asked for it.
             const double difference = numericValue(figure(line.ChkQty - line.AccQty));
             const SerialDemand demand{line.No.toInt(), item->ItemNo,
-                                      placeNameOf(line.PlaceID.trimmed()).trimmed(),
+                                      pickedPlaceName(line.PlaceID.trimmed()),
                                       std::fabs(difference)};
             if (difference > 0)
                 gains.append(demand);
