@@ -398,14 +398,23 @@ void frmWSafe::SaveClick()
 {
     if (m_mode == WindowMode::Adding && grid().maxRows() == 0)
         return say(u"该安全库存单没有具体明细存在，不能保存，请添加明细"_s);
-    if (m_mode == WindowMode::Adding &&
-        (fieldText(NumberField).isEmpty() || fieldText(DateField).isEmpty() ||
-         fieldText(TablerField).isEmpty()))
-        return say(u"安全库存单号、单号设置日期、制单人各项不能为空，请填写！"_s);
+    // The rows added since the note was shown are stored under its number, date and maker,
+    // while adding and modifying alike: all three are asked for at the first of them, after
+    // the loaded rows typed into have passed.
     core::clsWSafei line;
-    for (int row = 1; row <= grid().maxRows(); ++row)
-        if (savesRow(row) && !fillLineRecord(row, line))
+    bool headerAsked = false;
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        if (!savesRow(row))
+            continue;
+        if (!headerAsked && grid().rowKey(row).toString().isEmpty()) {
+            headerAsked = true;
+            if (fieldText(NumberField).isEmpty() || fieldText(DateField).isEmpty() ||
+                fieldText(TablerField).isEmpty())
+                return say(u"安全库存单号、单号设置日期、制单人各项不能为空，请填写！"_s);
+        }
+        if (!fillLineRecord(row, line))
             return;
+    }
     const bool adding = m_mode == WindowMode::Adding;
     if (adding) {
         const double highest = shell::GetTodayMaxNo(u"t_wsafeh"_s, u"F_CoNo"_s);

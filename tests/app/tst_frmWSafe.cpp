@@ -601,46 +601,57 @@ TEST_F(SafeWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
     EXPECT_EQ(window->fieldText(QStringLiteral("txtCoNo")), QString()) << "no note is left";
 }
 
-// The number, date and maker are asked for while a note is added only: a modify that adds a
-// row saves it also under a maker whose name the note cannot show (a maker stored by name
-// shows none, as the maker is looked up by user identifier).
-TEST_F(SafeWindow, AModifyAddingARowSavesUnderAMakerTheNoteCannotShow)
+// A modify that adds a row asks for the number, date and maker as a new note does: a maker
+// stored by login name shows none (the maker is looked up by user identifier), so such a note
+// takes no new row, while a loaded row typed into is still saved.
+TEST_F(SafeWindow, AModifyAddingARowWantsTheMakerShown)
 {
     execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) "
                            "values ('A3', '螺母', 'M5', '个')"));
     struct Case {
         const char *maker; // F_Tabler as stored: a user identifier shows its name
         const char *shown;
+        bool addsRow; // else the first loaded row's quantity is typed over
+        const char *message;
         const char *stored;
+        frame::WindowMode mode;
     };
     const Case cases[] = {
-        {"U1", "张三", "A1=5,A2=5,A3=4"},
-        {"zhang", "", "A1=5,A2=5,A3=4"},
+        {"U1", "张三", true, nullptr, "A1=5,A2=5,A3=4", frame::WindowMode::Viewing},
+        {"zhang", "", true, "安全库存单号、单号设置日期、制单人各项不能为空，请填写！",
+         "A1=5,A2=5", frame::WindowMode::Modifying},
+        {"zhang", "", false, nullptr, "A1=7,A2=5", frame::WindowMode::Viewing},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.maker);
+        SCOPED_TRACE(std::string(c.maker) + (c.addsRow ? " adds" : " types"));
         qe::test::clearTables({"t_wsafeh", "t_wsafei", "T_SItemNo"});
+        messages.clear();
         open();
         addNote("5");
         execute(QStringLiteral("update t_wsafeh set F_Tabler = '%1'").arg(QLatin1StringView(c.maker)));
         window->TreeviewClick();
         ASSERT_EQ(window->fieldText(QStringLiteral("txtTabler")), QString::fromUtf8(c.shown));
         click(Command::Update);
-        button("cmdAddDetail");
-        ASSERT_EQ(window->grid().maxRows(), 3);
-        qe::test::typeIntoCell(window->grid(), 3, 1, QStringLiteral("A3"));
-        // Set, not typed: Enter in the last cell would open a new row.
-        window->grid().setText(3, 6, QStringLiteral("4"));
+        if (c.addsRow) {
+            button("cmdAddDetail");
+            ASSERT_EQ(window->grid().maxRows(), 3);
+            qe::test::typeIntoCell(window->grid(), 3, 1, QStringLiteral("A3"));
+            // Set, not typed: Enter in the last cell would open a new row.
+            window->grid().setText(3, 6, QStringLiteral("4"));
+        } else {
+            qe::test::typeIntoCell(window->grid(), 1, 6, QStringLiteral("7"));
+        }
         messages.clear();
         click(Command::Save);
-        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(messages.texts(),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
         EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ItemNo, '=', F_SafeQty + 0 "
                                             "order by F_ItemNo) from t_wsafei"))
                       .toStdString(),
                   c.stored);
         EXPECT_EQ(scalarText(QStringLiteral("select F_Tabler from t_wsafeh")).toStdString(),
                   c.maker);
-        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+        EXPECT_EQ(window->windowMode(), c.mode);
         close();
     }
 }
