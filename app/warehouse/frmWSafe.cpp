@@ -208,8 +208,8 @@ void frmWSafe::treeClick()
     const QTreeWidgetItem *node = tree().currentItem();
     forgetChosenLine();
     // Any click gives the browsing toolbar back by the user's rights, also after a written
-    // note took it away; Update and Delete only while a note is shown.
-    refreshCommands(!fieldText(NumberField).isEmpty());
+    // note took it away and while no note is shown (whose Delete then says there is none).
+    refreshCommands();
     if (!isDocumentNode(node))
         return;
     core::clsWSafeh header;
@@ -423,11 +423,14 @@ void frmWSafe::SaveClick()
     }
     // A new note whose number another workstation stored since the look at today's highest is
     // saved again under today's next number, which the clerk is told as by that look.
+    // A modify begun while no note was shown has no row to store (the first would have
+    // wanted a number): it ends as a save does.
     double shown = number();
     if ((adding ? frame::saveRenumbering(
                       shown, [] { return shell::GetTodayNextNo(u"t_wsafeh"_s, u"F_CoNo"_s); },
                       [this](double next) { renumbered(next); }, [this] { return saveNote(); })
-                : saveNote()) != 1)
+         : fieldText(NumberField).isEmpty() ? qint16(1)
+                                            : saveNote()) != 1)
         return;
     const QString saved = fieldText(NumberField);
     // The maker stays as the clerk saw it: a new note's is the login name Add wrote, which the

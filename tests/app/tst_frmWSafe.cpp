@@ -896,3 +896,44 @@ TEST_F(SafeWindow, AClickBesideAWrittenNoteGivesTheBrowsingToolbarBack)
     window->TreeviewClick();
     EXPECT_EQ(usable(), QStringLiteral("A"));
 }
+
+// A click on the tree gives Update and Delete by the user's rights also while no note is
+// shown: Delete then says there is none, and a modify begun on no note takes no row without a
+// number and otherwise ends as a save does.
+TEST_F(SafeWindow, AClickWhileNoNoteIsShownOffersUpdateAndDelete)
+{
+    const struct {
+        bool addsRow;
+        const char *message;
+        frame::WindowMode mode;
+    } cases[] = {
+        {false, nullptr, frame::WindowMode::Viewing},
+        {true, "安全库存单号、单号设置日期、制单人各项不能为空，请填写！",
+         frame::WindowMode::Modifying},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.addsRow);
+        open();
+        ASSERT_EQ(usable(), QStringLiteral("A"));
+        window->tree().selectNode(window->tree().node(1));
+        window->TreeviewClick();
+        EXPECT_EQ(usable(), QStringLiteral("AMD"));
+        messages.clear();
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已无记录可删除！！！")});
+        click(Command::Update);
+        ASSERT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+        if (c.addsRow) {
+            button("cmdAddDetail");
+            qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("A1"));
+            window->grid().setText(1, 6, QStringLiteral("3"));
+        }
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
+        EXPECT_EQ(window->windowMode(), c.mode);
+        EXPECT_EQ(stored(), "");
+        close();
+    }
+}
