@@ -441,6 +441,8 @@ void frmWSafe::SaveClick()
     selectDocumentNode(saved);
     TreeviewClick();
     setFieldText(TablerField, maker);
+    // The clerk goes on from the saved note's node.
+    tree().setFocus();
 }
 
 // Whether the note is stored, and whether it is checked or approved, as it stands now: its

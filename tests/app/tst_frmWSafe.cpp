@@ -937,3 +937,26 @@ TEST_F(SafeWindow, AClickWhileNoNoteIsShownOffersUpdateAndDelete)
         close();
     }
 }
+
+// A save, of a new note or of a modified one, ends with the tree focused on the saved note.
+TEST_F(SafeWindow, ASaveEndsInTheTree)
+{
+    for (const bool modifies : {false, true}) {
+        SCOPED_TRACE(modifies);
+        qe::test::clearTables({"t_wsafeh", "t_wsafei", "T_SItemNo"});
+        open();
+        typeNote("5");
+        if (modifies) {
+            click(Command::Save);
+            click(Command::Update);
+            qe::test::typeIntoCell(window->grid(), 1, 6, QStringLiteral("6"));
+        }
+        window->grid().setFocus();
+        click(Command::Save);
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+        EXPECT_TRUE(window->tree().hasFocus());
+        ASSERT_TRUE(window->tree().currentItem());
+        EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));
+        close();
+    }
+}
