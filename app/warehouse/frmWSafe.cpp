@@ -98,6 +98,8 @@ frame::DocumentDeclaration safeWindow()
         .commands = safeCommands(),
         .enterMovesFields = false,
         .enterAddsLine = true,
+        // Also while a note is only viewed: the cursor's place alone decides.
+        .enterAddsLineInAnyMode = true,
         // A note's stored lines are rewritten over the item each row was loaded with, so the
         // line button takes only rows added since.
         .keepsStoredLines = QString(),

@@ -960,3 +960,27 @@ TEST_F(SafeWindow, ASaveEndsInTheTree)
         close();
     }
 }
+
+// Enter in the last cell of the last row appends a row after a whole one whatever the note is
+// doing: while it is only viewed as while it is modified.
+TEST_F(SafeWindow, EnterInTheLastCellAddsARowAlsoWhileViewing)
+{
+    for (const bool modifies : {false, true}) {
+        SCOPED_TRACE(modifies);
+        qe::test::clearTables({"t_wsafeh", "t_wsafei", "T_SItemNo"});
+        open();
+        addNote("5");
+        if (modifies)
+            click(Command::Update);
+        qe::widgets::Grid &g = window->grid();
+        ASSERT_EQ(g.maxRows(), 2);
+        g.setActiveCell(2, 6);
+        messages.clear();
+        QTest::keyClick(&g, Qt::Key_Return);
+        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(g.maxRows(), 3);
+        EXPECT_EQ(g.activeRow(), 3);
+        EXPECT_EQ(g.activeCol(), 1);
+        close();
+    }
+}
