@@ -50,6 +50,8 @@ frame::MasterGridDeclaration badCodes()
                                   .whileModifying = false},
         // A reading of an emptied table leaves no row showing a code no longer stored.
         .keepsGridOnEmptyReading = false,
+        // The row Enter opens takes the cursor on its row header, which ends the edit.
+        .enterRowOnHeader = true,
     };
 }
 
@@ -79,6 +81,7 @@ frame::MasterGridDeclaration inspectors()
                                   .whileModifying = false,
                                   .refused = u"保存失败，请重新填写"_s},
         .keepsGridOnEmptyReading = false,
+        .enterRowOnHeader = true,
     };
 }
 
