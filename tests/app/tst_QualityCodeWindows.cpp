@@ -410,6 +410,44 @@ TEST_F(TestModes, DeleteNeedsAChosenRowAndTheLastRowGoneTurnsModifyAndDeleteOff)
     EXPECT_EQ(usable(), QStringLiteral("A"));
 }
 
+// A delete answered Yes takes the row out of the list once the table no longer holds its
+// name, also where another workstation deleted it first; a delete the database refused keeps
+// the row. The data tier says why either way.
+TEST_F(TestModes, ADeletedRowLeavesTheListOnceItsNameIsNoLongerStored)
+{
+    struct Case {
+        const char *meanwhile;
+        int rows;
+        const char *stored;
+    };
+    const Case cases[] = {
+        {"delete from T_QTestMode where F_TestMode = 'A'", 1, "B"},
+        {"create trigger refuse_a before delete on T_QTestMode for each row signal sqlstate "
+         "'45000' set message_text = 'refused'",
+         2, "A,B"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        execute(QStringLiteral("delete from T_QTestMode"));
+        execute(QStringLiteral("insert into T_QTestMode values ('A'), ('B')"));
+        open();
+        qe::widgets::Grid &g = window->grid();
+        g.setActiveCell(1, 1);
+        execute(QString::fromLatin1(c.meanwhile));
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+        execute(QStringLiteral("drop trigger if exists refuse_a"));
+        EXPECT_EQ(messages.texts().size(), 2) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(g.maxRows(), c.rows);
+        EXPECT_EQ(g.text(1, 1), QString::fromLatin1(c.stored).left(1));
+        EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_TestMode order by "
+                                            "F_TestMode) from T_QTestMode")),
+                  QString::fromLatin1(c.stored));
+        close();
+    }
+}
+
 // Modify starts at the first row; its save checks row by row, each row's name first for
 // emptiness, then for length; Cancel stores nothing and shows the stored names again.
 TEST_F(TestModes, ModifyStartsAtTheFirstRowAndItsSaveChecksRowByRow)
