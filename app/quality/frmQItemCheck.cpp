@@ -102,16 +102,15 @@ frame::DocumentDeclaration inspectionWindow()
                    // The supplier box shares the department's place: one of them is shown.
                    frame::textField(SupplierField, {}, 1, 1),
                    frame::textField(SupplierName, u"名称"_s, 2, 1).fixed()},
-        // The quantities (送验, 良品, 不良) are plain cells that the change rules rewrite as
-        // their number: a number cell would round what is typed to two decimals, where the
-        // note stores the quantity whole.
+        // The quantities (送验, 良品, 不良) are number cells that keep the decimals typed: the
+        // note stores the quantity as typed, never rounded to the cell's decimals.
         .columns = {text(u"验收单序号"_s, 6).locked(), text(u"待检单号"_s, 12),
                     frame::buttonColumn(2.5, u" "_s), text(u"来由批号"_s, 12), text(u"订单批号"_s, 10),
                     text(u"产品编号"_s, 12), text(u"物料类型"_s, 8).locked(),
                     text(u"品名"_s, 12).locked(), text(u"规格"_s, 12).locked(),
-                    text(u"单位"_s, 5).locked(), text(u"送验数量"_s, 8),
-                    text(u"品检判定"_s, 10).list({}, true), text(u"良品数量"_s, 8),
-                    text(u"不良代码"_s, 8).list({}, true), text(u"不良数"_s, 7),
+                    text(u"单位"_s, 5).locked(), text(u"送验数量"_s, 8).figureAsTyped(),
+                    text(u"品检判定"_s, 10).list({}, true), text(u"良品数量"_s, 8).figureAsTyped(),
+                    text(u"不良代码"_s, 8).list({}, true), text(u"不良数"_s, 7).figureAsTyped(),
                     text(u"验收员"_s, 8).list({}, true), text(u"成品入库单号"_s, 12).locked(),
                     text(u"备注"_s, 16)},
         .lineButtons = {{u"cmdAdd"_s, u"增加明细(&W)"_s},
