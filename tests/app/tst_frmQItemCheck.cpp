@@ -337,8 +337,9 @@ TEST_F(InspectionNote, SaveRefusesALineThatFailsItsCheckAndWritesNothing)
     EXPECT_EQ(pendingSums(), QStringLiteral("A1:0/0/0:,A2:0/0/0:"));
 }
 
-// The quantities keep the decimals typed, also the defective quantity that follows the good:
-// the grid shows them and the note stores them unrounded.
+// The quantities keep the decimals typed, and the defective quantity that follows the good
+// has the decimals of the two figures it is taken from: the grid shows them and the note
+// stores them, neither rounded nor carrying the binary figures' remainders.
 TEST_F(InspectionNote, TypedQuantitiesAreShownAndStoredWithTheirDecimals)
 {
     struct Case {
@@ -351,6 +352,8 @@ TEST_F(InspectionNote, TypedQuantitiesAreShownAndStoredWithTheirDecimals)
     const Case cases[] = {
         {"0.125", "0.125", "", "0", "1=A1:0.125/0.125/0::C1"},
         {"10.125", "10", "B1", "0.125", "1=A1:10.125/10/0.125:B1:C1"},
+        {"10.1", "10", "B1", "0.1", "1=A1:10.1/10/0.1:B1:C1"},
+        {"0.3", "0.1", "B1", "0.2", "1=A1:0.3/0.1/0.2:B1:C1"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sent);
