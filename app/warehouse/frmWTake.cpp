@@ -9,7 +9,6 @@
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/StoredLines.h"
 #include "platform/db/Transaction.h"
-#include "platform/db/TypedText.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/planning/clsBusPOrder.h"
@@ -299,7 +298,7 @@ void frmWTake::NullClick()
 
 bool frmWTake::ofItem(int row, const QString &itemNo) const
 {
-    return qe::db::comparedCode(grid().text(row, ItemCol)) == qe::db::comparedCode(itemNo);
+    return grid().text(row, ItemCol) == itemNo;
 }
 
 double frmWTake::sumOfItem(const QString &itemNo, int col) const

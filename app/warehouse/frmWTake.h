@@ -57,7 +57,7 @@ private:
     // the stored lines are no longer those shown, else 0.
     qint16 issue(core::clsWTakeh &header, QList<core::clsWTakei> &lines);
     frame::SerialPickDocument pickDocument() const;
-    // The row holds the item, its number compared as the database compares it ("a1" is A1).
+    // The row holds the item: its number is the same text, letter case and blanks counted.
     bool ofItem(int row, const QString &itemNo) const;
     // The sum of a column over the rows of the item.
     double sumOfItem(const QString &itemNo, int col) const;

@@ -387,19 +387,37 @@ TEST_F(IssueWindow, TheRowForTheRestOffersThePlacesAndIssuersAsTheyStandNow)
     EXPECT_TRUE(window->grid().column(11).format.items.contains(QStringLiteral("赵六")));
 }
 
-// Production wrote one item as "A1" on a line and as "a1" on another: the database holds them
-// as one item, and so does the over-issue, which sums the asked and issued quantities of both.
-TEST_F(IssueWindow, AnItemsRowsCountTogetherAsTheDatabaseComparesItsNumber)
+// An item's rows are the rows whose item number is the same text: production's "a1" or "A1 "
+// beside "A1" stands on its own in the over-issue, which sums the asked and issued quantities
+// of the rows of one number.
+TEST_F(IssueWindow, AnItemsRowsAreTheRowsOfTheSameNumber)
 {
-    note(number + 1, {{"A1", 2}, {"a1", 8}});
+    const struct {
+        const char *second;
+        QString firstOver, secondOver;
+    } cases[] = {
+        // 4 issued of the 10 asked over both rows: nothing over.
+        {"A1", QStringLiteral("0"), QStringLiteral("0")},
+        // 4 issued of the 2 asked on the first row alone: 2 over there.
+        {"a1", QStringLiteral("2"), QStringLiteral("0")},
+        {"A1 ", QStringLiteral("2"), QStringLiteral("0")},
+    };
+    qint64 no = number;
+    for (const auto &c : cases)
+        note(++no, {{"A1", 2}, {c.second, 8}});
     open();
-    ASSERT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number + 1));
-    click(Command::Update);
-    qe::test::typeIntoCell(window->grid(), 1, 9, QStringLiteral("二号位"));
-    qe::test::typeIntoCell(window->grid(), 1, 7, QStringLiteral("4"));
-    // 4 issued of the 10 asked over both rows: nothing over.
-    EXPECT_EQ(window->grid().text(1, 8), QStringLiteral("0"));
-    EXPECT_EQ(window->grid().text(2, 8), QStringLiteral("0"));
+    no = number;
+    for (const auto &c : cases) {
+        const QString shown = QString::number(++no);
+        ASSERT_TRUE(window->openDocument(shown)) << c.second;
+        ASSERT_EQ(window->grid().text(2, 1), QLatin1StringView(c.second));
+        click(Command::Update);
+        qe::test::typeIntoCell(window->grid(), 1, 9, QStringLiteral("二号位"));
+        qe::test::typeIntoCell(window->grid(), 1, 7, QStringLiteral("4"));
+        EXPECT_EQ(window->grid().text(1, 8), c.firstOver) << c.second;
+        EXPECT_EQ(window->grid().text(2, 8), c.secondOver) << c.second;
+        click(Command::Null);
+    }
 }
 
 TEST_F(IssueWindow, TypingMoreThanThePlaceHoldsIsCutToItsStock)
