@@ -129,6 +129,8 @@ void frmWProdOut::Form_Load()
     auto *sorts = qobject_cast<QComboBox *>(field(SortField));
     sorts->addItems({u"生产"_s, u"外发"_s});
     sorts->setCurrentIndex(-1);
+    // No kind chosen: the department list stands alone under its label.
+    sortChosen();
     fillMonthTree();
     showNewest();
 }
@@ -158,6 +160,7 @@ void frmWProdOut::fillMonthTree()
 void frmWProdOut::showNewest()
 {
     setMode(WindowMode::Viewing, false);
+    openLists();
     if (QTreeWidgetItem *newest = tree().node(3)) {
         tree().selectNode(newest);
         TreeviewClick();
@@ -175,8 +178,15 @@ void frmWProdOut::treeClick()
         return;
     showReturnNote(node->text(0).toDouble());
     setMode(WindowMode::Viewing, true);
-    m_departments->setEnabled(false);
-    field(SortField)->setEnabled(false);
+    openLists();
+}
+
+void frmWProdOut::openLists()
+{
+    // The kind and the department list stay open to a choice in every mode: the kind's choice
+    // shows its field, and the signature writes neither.
+    for (QWidget *list : {field(SortField), m_departments})
+        shell::SetFieldLocked(*list, false);
 }
 
 void frmWProdOut::showReturnNote(double number)
@@ -271,8 +281,7 @@ void frmWProdOut::UpdateClick()
         return;
     }
     setMode(WindowMode::Modifying);
-    m_departments->setEnabled(false);
-    field(SortField)->setEnabled(false);
+    openLists();
     setFieldText(IssuerField, shell::Session::current().loginName);
     field(IssuerField)->setFocus();
     setFieldText(u"lblIssueDate"_s, shell::GetServerDate().toText());
@@ -360,8 +369,7 @@ void frmWProdOut::showAsStored()
     showReturnNote(numericValue(fieldText(NumberField)));
     readRights();
     setMode(WindowMode::Viewing, true);
-    m_departments->setEnabled(false);
-    field(SortField)->setEnabled(false);
+    openLists();
 }
 
 qint16 frmWProdOut::sign()
