@@ -65,6 +65,8 @@ private:
     QRadioButton *m_inHouse;
     QRadioButton *m_outsourced;
     QLabel *m_departLabel;
+    QLabel *m_receiverName;
+    QLabel *m_departName;
     QAbstractButton *m_setDefaults;
     SerialCapture<suite::clsIbt1> m_capture;
     // The stored lines the rows of the shown note were shown from, row 1 first; rows after them

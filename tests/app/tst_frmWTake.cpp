@@ -106,8 +106,10 @@ TEST_F(IssueWindow, IssuingANoteMovesTheStockAndMarksItProcessed)
     open();
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("最近12个月的领料单"));
     EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number));
-    EXPECT_EQ(window->fieldText(QStringLiteral("lblReceiverName")), QStringLiteral("王五"));
-    EXPECT_EQ(window->fieldText(QStringLiteral("lblDepartName")), QStringLiteral("生产部"));
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblReceiverName"))->text(),
+              QStringLiteral("王五"));
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblDepartName"))->text(),
+              QStringLiteral("生产部"));
     EXPECT_EQ(window->fieldText(QStringLiteral("txtStatus")), QStringLiteral("未处理"));
     EXPECT_EQ(window->grid().text(1, 2), QStringLiteral("螺丝"));
     EXPECT_EQ(window->grid().text(1, 10), QStringLiteral("10"));
@@ -246,13 +248,14 @@ TEST_F(IssueWindow, ASaveRefusedByItsChecksWritesNothing)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("明细1无相关的储位库存信息，请检查输入！")});
 }
 
-// A note whose department is not among the listed ones shows no department; the issue then
-// asks for one before anything is written.
+// A note whose department is not among the listed ones shows no department, nor the name of
+// another beside it; the issue then asks for one before anything is written.
 TEST_F(IssueWindow, ADepartmentNoLongerListedShowsNoneAndTheSaveAsksForOne)
 {
     execute(QStringLiteral("update T_WTakeh set F_DepartNo = 'D9'"));
     open();
     EXPECT_EQ(window->fieldText(QStringLiteral("cboDepartNo")), QString());
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblDepartName"))->text(), QString());
     const std::string before = stored();
     click(Command::Update);
     issueRow(1, QStringLiteral("10"), QStringLiteral("一号位"), QStringLiteral("张三"));
