@@ -3,7 +3,6 @@
 #include "MaterialNotes.h"
 #include "StockLookups.h"
 #include "app/engineering/ItemLookup.h"
-#include "app/frame/CardWindow.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -17,6 +16,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -106,9 +106,19 @@ frmWProdOut::frmWProdOut(QWidget *parent)
                          .warehouseColumn = PlaceCol,
                          .remarkColumn = RemarkCol})
 {
-    // The supplier button beside the supplier field has no action in this window.
+    // The department list and the supplier field take turns in one cell, the supplier button
+    // (no action in this window) standing beside whichever is shown.
     m_findSupplier->setObjectName(u"cmdCProviderNo"_s);
-    frame::placeBeside(*m_provider, m_findSupplier);
+    auto *header = qobject_cast<QGridLayout *>(m_provider->parentWidget()->layout());
+    int row = 0, col = 0, rows = 1, cols = 1;
+    header->getItemPosition(header->indexOf(m_provider), &row, &col, &rows, &cols);
+    auto *turns = new QHBoxLayout;
+    for (QWidget *w : {m_departments, m_provider}) {
+        header->removeWidget(w);
+        turns->addWidget(w, 1);
+    }
+    turns->addWidget(m_findSupplier);
+    header->addLayout(turns, row, col, rows, cols);
     auto *serials = new QPushButton(u"批次(序列号)"_s);
     serials->setObjectName(u"cmdBarCode"_s);
     lineButtonRow().insertWidget(0, serials);
@@ -206,6 +216,9 @@ void frmWProdOut::showReturnNote(double number)
                 if (departs->itemText(i).section(u'-', 0, 0).trimmed() == header.DepartNo)
                     found = i;
             departs->setCurrentIndex(found);
+            // The supplier field, hidden, keeps no number of a note shown before, for a choice
+            // of the kind that shows it.
+            setFieldText(ProviderField, {});
         } else {
             setFieldText(ProviderField, header.DepartNo);
         }
