@@ -2,6 +2,7 @@
 
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/NumericText.h"
+#include "app/shell/HandlerTrap.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/widgets/Grid.h"
 #include "rules/planning/clsBusPOrder.h"
@@ -219,17 +220,25 @@ std::optional<QList<clsWInStocki>> checkStockInLines(const qe::widgets::Grid &gr
                        qe::ui::Icon::Information);
         return std::nullopt;
     }
-    QList<clsWInStocki> lines;
-    for (int row = 1; row <= grid.maxRows(); ++row) {
-        try {
-            lines.append(RowCheck(grid, entry, row).check());
-        } catch (const Refusal &refused) {
-            qe::ui::msgBox(refused.text, qe::ui::Buttons::Ok, qe::ui::Icon::Information,
-                           refused.underCaption ? entry.caption : qe::ui::appTitle());
-            return std::nullopt;
-        }
-    }
-    return lines;
+    // An error no check foresees is told under the window's caption with the information icon
+    // and passes no line.
+    std::optional<QList<clsWInStocki>> checked;
+    shell::runTrapped(
+        [&] {
+            QList<clsWInStocki> lines;
+            for (int row = 1; row <= grid.maxRows(); ++row) {
+                try {
+                    lines.append(RowCheck(grid, entry, row).check());
+                } catch (const Refusal &refused) {
+                    qe::ui::msgBox(refused.text, qe::ui::Buttons::Ok, qe::ui::Icon::Information,
+                                   refused.underCaption ? entry.caption : qe::ui::appTitle());
+                    return;
+                }
+            }
+            checked = lines;
+        },
+        {qe::ui::Icon::Information, entry.caption});
+    return checked;
 }
 
 double sourceOf(const clsWInStocki &line, StockInKind kind)

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabWidget>
 
 namespace stockapp {
 
@@ -47,9 +48,11 @@ frmWCheckQuery::frmWCheckQuery(QWidget *parent)
     cancel->setObjectName(u"cmdCancel"_s);
     qe::widgets::GridColumn tick = list().column(TickCol);
     tick.format.type = qe::widgets::GridCellType::CheckBox;
-    tick.locked = false;
     list().setColumn(TickCol, tick);
-    // The ticks are clicked on and off; the other columns stay locked.
+    // Every cell takes a click or typing: the ticks go on and off, and a ticked row's texts are
+    // taken as they stand.
+    for (int col = TickCol; col <= UnitCol; ++col)
+        list().setColumnLocked(col, false);
     list().setOperationMode(qe::widgets::Grid::OperationMode::Normal);
 
     auto *filters = new QHBoxLayout;
@@ -67,7 +70,11 @@ frmWCheckQuery::frmWCheckQuery(QWidget *parent)
     buttons->addWidget(cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filters);
-    layout->addWidget(&list(), 1);
+    // The list stands on the one tab of its tab control.
+    auto *tabs = new QTabWidget;
+    tabs->setObjectName(u"SSTab1"_s);
+    tabs->addTab(&list(), QString());
+    layout->addWidget(tabs, 1);
     layout->addLayout(buttons);
     resize(720, 460);
     qe::widgets::EnterMovesFocus::install({cboItem, txtStart, txtEnd});

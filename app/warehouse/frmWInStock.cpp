@@ -287,6 +287,13 @@ void frmWInStock::Form_Load()
 
 void frmWInStock::treeClick()
 {
+    // The click tells its own errors under the program's title, also when another window or a
+    // finished step runs it.
+    trapped([this] { showChosenNode(); }, ErrorBox());
+}
+
+void frmWInStock::showChosenNode()
+{
     const QTreeWidgetItem *node = tree().currentItem();
     const bool leaf = node && isDocumentNode(node);
     setMode(WindowMode::Viewing, leaf);
@@ -438,7 +445,11 @@ void frmWInStock::AddClick()
 void frmWInStock::UpdateClick()
 {
     const double number = frame::numericValue(fieldText(NumberField));
-    if (hasSerialMovements(number)) {
+    // A look-up the database fails is told under the program's title and counts as nothing
+    // booked against the note: the modify goes on.
+    bool serials = false;
+    trapped([&] { serials = hasSerialMovements(number); }, ErrorBox());
+    if (serials) {
         say(u"有维护批次或序列号，不允许修改"_s);
         return;
     }
@@ -912,6 +923,21 @@ bool frmWInStock::refusedForReturns(bool modifying, bool current,
 {
     const StockInKind k = kind();
     const QString lock = current ? u" lock in share mode"_s : QString();
+    const auto productReturned = [&](double source) {
+        const auto look = [&] {
+            return qe::db::Connection::ofThread()
+                .exec({u"select 1 from t_witemchkouti where F_OrderOutNo = ? limit 1"_s + lock,
+                       {source}})
+                .next();
+        };
+        if (current)
+            return look();
+        // Before a modify, a look the database fails is told under the program's title and
+        // counts as no return.
+        bool found = false;
+        trapped([&] { found = look(); }, ErrorBox());
+        return found;
+    };
     const int count = stored ? int(stored->size()) : grid().maxRows();
     for (int row = 1; row <= count; ++row) {
         const double source = stored ? sourceOf(stored->at(row - 1), k)
@@ -923,11 +949,7 @@ bool frmWInStock::refusedForReturns(bool modifying, bool current,
                            qe::ui::Icon::Information, Caption);
             return true;
         }
-        if (modifying && k == StockInKind::Outsourced && source != 0 &&
-            qe::db::Connection::ofThread()
-                .exec({u"select 1 from t_witemchkouti where F_OrderOutNo = ? limit 1"_s + lock,
-                       {source}})
-                .next()) {
+        if (modifying && k == StockInKind::Outsourced && source != 0 && productReturned(source)) {
             say(u"已经产生成品退货的入库单禁止修改或删除"_s);
             return true;
         }

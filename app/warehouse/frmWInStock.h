@@ -51,6 +51,8 @@ protected:
     void addLine() override;
 
 private:
+    // Shows the note of the chosen node, browsing; the root and a month show none.
+    void showChosenNode();
     void kindChosen();
     void delivererChanged();
     void delivererLeft();

@@ -3,7 +3,6 @@
 #include "MaterialNotes.h"
 #include "StockLookups.h"
 #include "app/engineering/ItemLookup.h"
-#include "app/frame/CardWindow.h"
 #include "app/frame/NumericText.h"
 #include "app/shell/Session.h"
 #include "app/shell/SharedProcedures.h"
@@ -17,6 +16,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -106,9 +106,19 @@ frmWProdOut::frmWProdOut(QWidget *parent)
                          .warehouseColumn = PlaceCol,
                          .remarkColumn = RemarkCol})
 {
-    // The supplier button beside the supplier field has no action in this window.
+    // The department list and the supplier field take turns in one cell, the supplier button
+    // (no action in this window) standing beside whichever is shown.
     m_findSupplier->setObjectName(u"cmdCProviderNo"_s);
-    frame::placeBeside(*m_provider, m_findSupplier);
+    auto *header = qobject_cast<QGridLayout *>(m_provider->parentWidget()->layout());
+    int row = 0, col = 0, rows = 1, cols = 1;
+    header->getItemPosition(header->indexOf(m_provider), &row, &col, &rows, &cols);
+    auto *turns = new QHBoxLayout;
+    for (QWidget *w : {m_departments, m_provider}) {
+        header->removeWidget(w);
+        turns->addWidget(w, 1);
+    }
+    turns->addWidget(m_findSupplier);
+    header->addLayout(turns, row, col, rows, cols);
     auto *serials = new QPushButton(u"批次(序列号)"_s);
     serials->setObjectName(u"cmdBarCode"_s);
     lineButtonRow().insertWidget(0, serials);
@@ -129,6 +139,8 @@ void frmWProdOut::Form_Load()
     auto *sorts = qobject_cast<QComboBox *>(field(SortField));
     sorts->addItems({u"生产"_s, u"外发"_s});
     sorts->setCurrentIndex(-1);
+    // No kind chosen: the department list stands alone under its label.
+    sortChosen();
     fillMonthTree();
     showNewest();
 }
@@ -158,6 +170,7 @@ void frmWProdOut::fillMonthTree()
 void frmWProdOut::showNewest()
 {
     setMode(WindowMode::Viewing, false);
+    openLists();
     if (QTreeWidgetItem *newest = tree().node(3)) {
         tree().selectNode(newest);
         TreeviewClick();
@@ -175,8 +188,15 @@ void frmWProdOut::treeClick()
         return;
     showReturnNote(node->text(0).toDouble());
     setMode(WindowMode::Viewing, true);
-    m_departments->setEnabled(false);
-    field(SortField)->setEnabled(false);
+    openLists();
+}
+
+void frmWProdOut::openLists()
+{
+    // The kind and the department list stay open to a choice in every mode: the kind's choice
+    // shows its field, and the signature writes neither.
+    for (QWidget *list : {field(SortField), m_departments})
+        shell::SetFieldLocked(*list, false);
 }
 
 void frmWProdOut::showReturnNote(double number)
@@ -196,6 +216,9 @@ void frmWProdOut::showReturnNote(double number)
                 if (departs->itemText(i).section(u'-', 0, 0).trimmed() == header.DepartNo)
                     found = i;
             departs->setCurrentIndex(found);
+            // The supplier field, hidden, keeps no number of a note shown before, for a choice
+            // of the kind that shows it.
+            setFieldText(ProviderField, {});
         } else {
             setFieldText(ProviderField, header.DepartNo);
         }
@@ -271,8 +294,7 @@ void frmWProdOut::UpdateClick()
         return;
     }
     setMode(WindowMode::Modifying);
-    m_departments->setEnabled(false);
-    field(SortField)->setEnabled(false);
+    openLists();
     setFieldText(IssuerField, shell::Session::current().loginName);
     field(IssuerField)->setFocus();
     setFieldText(u"lblIssueDate"_s, shell::GetServerDate().toText());
@@ -360,8 +382,7 @@ void frmWProdOut::showAsStored()
     showReturnNote(numericValue(fieldText(NumberField)));
     readRights();
     setMode(WindowMode::Viewing, true);
-    m_departments->setEnabled(false);
-    field(SortField)->setEnabled(false);
+    openLists();
 }
 
 qint16 frmWProdOut::sign()

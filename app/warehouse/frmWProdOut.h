@@ -40,6 +40,7 @@ private:
     void showNewest();
     void showReturnNote(double number);
     void sortChosen();
+    void openLists();
     void gridChange(int col, int row);
     bool checkBeforeSave();
     // The header and every line with its stock, the picks and the line costs, whole or not

@@ -5,11 +5,11 @@
 #include "frmWTakeQuery.h"
 #include "app/engineering/ItemLookup.h"
 #include "app/frame/NumericText.h"
+#include "app/frame/ValueLabel.h"
 #include "app/production/ProdLookups.h"
 #include "app/shell/SharedProcedures.h"
 #include "app/shell/StoredLines.h"
 #include "platform/db/Transaction.h"
-#include "platform/db/TypedText.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/planning/clsBusPOrder.h"
@@ -76,9 +76,7 @@ frame::DocumentDeclaration takeWindow()
                    frame::textField(DateField, u"领料日期"_s, 0, 1, u"TakeDate"_s).shortDateShown(),
                    frame::textField(BatchField, u"订单批号"_s, 0, 2, u"ProdNo"_s),
                    frame::textField(u"txtReceiver"_s, u"领料人"_s, 1, 0, u"Receiver"_s),
-                   frame::textField(u"lblReceiverName"_s, {}, 1, 1).fixed(),
                    frame::listField(DepartField, {}, 2, 0, u"DepartNo"_s),
-                   frame::textField(u"lblDepartName"_s, {}, 2, 1).fixed(),
                    frame::textField(u"txtProperty"_s, u"领料原因"_s, 3, 0, u"F_Property"_s),
                    frame::textField(u"txtRemark"_s, u"备注"_s, 3, 1, u"Remark"_s),
                    frame::textField(u"txtStatus"_s, u"状态"_s, 3, 2)},
@@ -134,6 +132,8 @@ QString takerName(const QString &takerId)
 frmWTake::frmWTake(QWidget *parent)
     : DocumentWindow(takeWindow(), parent), m_inHouse(new QRadioButton(u"自制"_s)),
       m_outsourced(new QRadioButton(u"外发"_s)), m_departLabel(new QLabel(u"部门编号"_s)),
+      m_receiverName(frame::valueLabel(u"lblReceiverName"_s, this)),
+      m_departName(frame::valueLabel(u"lblDepartName"_s, this)),
       m_setDefaults(new QPushButton(u"设置所有储位和发料人为物料表默认值"_s)),
       m_capture(grid(), {.windowName = u"frmWTake"_s,
                          .caption = Caption,
@@ -153,6 +153,9 @@ frmWTake::frmWTake(QWidget *parent)
     sources->addWidget(m_outsourced);
     fields->addLayout(sources, 1, 5);
     fields->addWidget(m_departLabel, 2, 0);
+    // The receiver's and the department's names are labels beside their codes.
+    fields->addWidget(m_receiverName, 1, 3);
+    fields->addWidget(m_departName, 2, 3);
 
     m_setDefaults->setObjectName(u"cmdSetID"_s);
     m_setDefaults->setEnabled(false);
@@ -196,6 +199,8 @@ void frmWTake::treeClick()
     const bool note = isDocumentNode(node);
     setMode(WindowMode::Viewing, note);
     shell::ClearForm(*this);
+    m_receiverName->clear();
+    m_departName->clear();
     m_inHouse->setAutoExclusive(false);
     m_inHouse->setChecked(false);
     m_outsourced->setChecked(false);
@@ -222,7 +227,7 @@ void frmWTake::showTakeHeader(const core::clsWTakeh &record)
         sourceChosen(record.Source);
     }
     header().show(record);
-    setFieldText(u"lblReceiverName"_s, takerName(record.Receiver));
+    m_receiverName->setText(takerName(record.Receiver));
     setFieldText(u"txtStatus"_s, record.Status == 1 ? u"已处理"_s : u"未处理"_s);
     auto *departs = qobject_cast<QComboBox *>(field(DepartField));
     departs->setCurrentIndex(departs->findText(record.DepartNo));
@@ -245,7 +250,7 @@ void frmWTake::showTakeLines(const QList<core::clsWTakei> &records)
 
 void frmWTake::sourceChosen(qint16 source)
 {
-    setFieldText(u"lblDepartName"_s, {});
+    m_departName->clear();
     auto *departs = qobject_cast<QComboBox *>(field(DepartField));
     const QSignalBlocker quiet(departs);
     departs->clear();
@@ -275,7 +280,7 @@ void frmWTake::showDepartName()
     }
     // A code not found leaves the name shown.
     if (!name.isEmpty())
-        setFieldText(u"lblDepartName"_s, name);
+        m_departName->setText(name);
 }
 
 void frmWTake::UpdateClick()
@@ -299,7 +304,7 @@ void frmWTake::NullClick()
 
 bool frmWTake::ofItem(int row, const QString &itemNo) const
 {
-    return qe::db::comparedCode(grid().text(row, ItemCol)) == qe::db::comparedCode(itemNo);
+    return grid().text(row, ItemCol) == itemNo;
 }
 
 double frmWTake::sumOfItem(const QString &itemNo, int col) const

@@ -57,7 +57,7 @@ private:
     // the stored lines are no longer those shown, else 0.
     qint16 issue(core::clsWTakeh &header, QList<core::clsWTakei> &lines);
     frame::SerialPickDocument pickDocument() const;
-    // The row holds the item, its number compared as the database compares it ("a1" is A1).
+    // The row holds the item: its number is the same text, letter case and blanks counted.
     bool ofItem(int row, const QString &itemNo) const;
     // The sum of a column over the rows of the item.
     double sumOfItem(const QString &itemNo, int col) const;
@@ -65,6 +65,8 @@ private:
     QRadioButton *m_inHouse;
     QRadioButton *m_outsourced;
     QLabel *m_departLabel;
+    QLabel *m_receiverName;
+    QLabel *m_departName;
     QAbstractButton *m_setDefaults;
     SerialCapture<suite::clsIbt1> m_capture;
     // The stored lines the rows of the shown note were shown from, row 1 first; rows after them

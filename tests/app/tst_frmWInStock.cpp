@@ -1299,6 +1299,33 @@ TEST_F(StockInWindow, ModifyRefusesANoteThatGoodsWentBackFrom)
     }
 }
 
+// A look at what was booked against the note that the database fails (its serials, an
+// outsourced note's product returns) is told under the program's title with the information
+// icon and counts as nothing booked: the modify goes on.
+TEST_F(StockInWindow, ALookUpTheDatabaseFailsIsToldAndTheModifyGoesOn)
+{
+    const QString note = storedNote(2, "W1");
+    execute(u"insert into T_WInStocki (F_ItemINo, F_No, F_OrderOutNo, F_PurNo, F_ItemNo, F_InQty, "
+            "F_PlaceID) values (%1, 1, 700, 0, 'A1', 2, 'P1')"_s.arg(note));
+    open();
+    for (const QString table : {u"t_ibt1"_s, u"t_witemchkouti"_s}) {
+        window->showFoundNote(note);
+        ASSERT_EQ(window->fieldText(u"txtItemINo"_s), note);
+        messages.clear();
+        {
+            TakenAway away(table);
+            click(Command::Update);
+        }
+        ASSERT_EQ(messages.messages().size(), 1)
+            << table.toStdString() << ": " << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Information) << table.toStdString();
+        EXPECT_EQ(messages.messages()[0].title, u"Quennick软件"_s) << table.toStdString();
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying) << table.toStdString();
+        EXPECT_FALSE(window->tree().isEnabled()) << table.toStdString();
+        click(Command::Null);
+    }
+}
+
 // A delete the database fails shows the failure under the window's caption with the critical
 // icon, as the save and the modify do, and leaves the note.
 TEST_F(StockInWindow, ADeleteTheDatabaseFailsIsShownUnderTheCaption)

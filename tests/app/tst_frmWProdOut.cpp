@@ -427,6 +427,40 @@ TEST_F(ReturnWindow, OneLabelNamesTheDepartmentOrTheSupplierShown)
     }
 }
 
+// With no note the department list stands alone under its label. The kind stays open to a
+// choice while a note is shown: choosing the other kind shows its field, and the supplier field
+// of a production note holds no number of a note shown before.
+TEST_F(ReturnWindow, TheKindStaysToBeChosenAndShowsOneFieldAtATime)
+{
+    const auto visible = [this] {
+        QStringList shown;
+        for (const char *box : {"cboDep", "txtProviderNo"})
+            if (window->field(QString::fromLatin1(box))->isVisible())
+                shown << QString::fromLatin1(box) + u'=' +
+                             window->fieldText(QString::fromLatin1(box));
+        return shown.join(u' ').toStdString();
+    };
+    execute(QStringLiteral("delete from T_WProdOuth"));
+    open();
+    EXPECT_EQ(visible(), "cboDep=");
+    close();
+    execute(QStringLiteral("insert into T_WProdOuth (F_RetNo, F_RetDate, F_Sort, F_DepartNo, "
+                           "F_RetMan) values (%1, curdate(), 1, 'D2', '赵六'), (%2, curdate(), 2, "
+                           "'W1', '钱七')")
+                .arg(number)
+                .arg(number + 1));
+    open();
+    ASSERT_TRUE(window->openDocument(QString::number(number + 1)));
+    ASSERT_TRUE(window->openDocument(QString::number(number)));
+    EXPECT_EQ(visible(), "cboDep=D2-装配部");
+    auto *sorts = qobject_cast<QComboBox *>(window->field(QStringLiteral("cboSort")));
+    ASSERT_TRUE(sorts->isEnabled());
+    ASSERT_FALSE(sorts->testAttribute(Qt::WA_TransparentForMouseEvents));
+    sorts->setCurrentIndex(1);
+    Q_EMIT sorts->activated(1);
+    EXPECT_EQ(visible(), "txtProviderNo=");
+}
+
 // Cancel empties the receiver and the receive date before it shows the newest note: when
 // another workstation deleted that note meanwhile and it cannot be shown, the note given up
 // does not keep the login name as its receiver and look signed.

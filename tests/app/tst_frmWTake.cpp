@@ -106,8 +106,10 @@ TEST_F(IssueWindow, IssuingANoteMovesTheStockAndMarksItProcessed)
     open();
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("最近12个月的领料单"));
     EXPECT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number));
-    EXPECT_EQ(window->fieldText(QStringLiteral("lblReceiverName")), QStringLiteral("王五"));
-    EXPECT_EQ(window->fieldText(QStringLiteral("lblDepartName")), QStringLiteral("生产部"));
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblReceiverName"))->text(),
+              QStringLiteral("王五"));
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblDepartName"))->text(),
+              QStringLiteral("生产部"));
     EXPECT_EQ(window->fieldText(QStringLiteral("txtStatus")), QStringLiteral("未处理"));
     EXPECT_EQ(window->grid().text(1, 2), QStringLiteral("螺丝"));
     EXPECT_EQ(window->grid().text(1, 10), QStringLiteral("10"));
@@ -246,13 +248,14 @@ TEST_F(IssueWindow, ASaveRefusedByItsChecksWritesNothing)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("明细1无相关的储位库存信息，请检查输入！")});
 }
 
-// A note whose department is not among the listed ones shows no department; the issue then
-// asks for one before anything is written.
+// A note whose department is not among the listed ones shows no department, nor the name of
+// another beside it; the issue then asks for one before anything is written.
 TEST_F(IssueWindow, ADepartmentNoLongerListedShowsNoneAndTheSaveAsksForOne)
 {
     execute(QStringLiteral("update T_WTakeh set F_DepartNo = 'D9'"));
     open();
     EXPECT_EQ(window->fieldText(QStringLiteral("cboDepartNo")), QString());
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblDepartName"))->text(), QString());
     const std::string before = stored();
     click(Command::Update);
     issueRow(1, QStringLiteral("10"), QStringLiteral("一号位"), QStringLiteral("张三"));
@@ -387,19 +390,37 @@ TEST_F(IssueWindow, TheRowForTheRestOffersThePlacesAndIssuersAsTheyStandNow)
     EXPECT_TRUE(window->grid().column(11).format.items.contains(QStringLiteral("赵六")));
 }
 
-// Production wrote one item as "A1" on a line and as "a1" on another: the database holds them
-// as one item, and so does the over-issue, which sums the asked and issued quantities of both.
-TEST_F(IssueWindow, AnItemsRowsCountTogetherAsTheDatabaseComparesItsNumber)
+// An item's rows are the rows whose item number is the same text: production's "a1" or "A1 "
+// beside "A1" stands on its own in the over-issue, which sums the asked and issued quantities
+// of the rows of one number.
+TEST_F(IssueWindow, AnItemsRowsAreTheRowsOfTheSameNumber)
 {
-    note(number + 1, {{"A1", 2}, {"a1", 8}});
+    const struct {
+        const char *second;
+        QString firstOver, secondOver;
+    } cases[] = {
+        // 4 issued of the 10 asked over both rows: nothing over.
+        {"A1", QStringLiteral("0"), QStringLiteral("0")},
+        // 4 issued of the 2 asked on the first row alone: 2 over there.
+        {"a1", QStringLiteral("2"), QStringLiteral("0")},
+        {"A1 ", QStringLiteral("2"), QStringLiteral("0")},
+    };
+    qint64 no = number;
+    for (const auto &c : cases)
+        note(++no, {{"A1", 2}, {c.second, 8}});
     open();
-    ASSERT_EQ(window->fieldText(QStringLiteral("txtTakeNo")), QString::number(number + 1));
-    click(Command::Update);
-    qe::test::typeIntoCell(window->grid(), 1, 9, QStringLiteral("二号位"));
-    qe::test::typeIntoCell(window->grid(), 1, 7, QStringLiteral("4"));
-    // 4 issued of the 10 asked over both rows: nothing over.
-    EXPECT_EQ(window->grid().text(1, 8), QStringLiteral("0"));
-    EXPECT_EQ(window->grid().text(2, 8), QStringLiteral("0"));
+    no = number;
+    for (const auto &c : cases) {
+        const QString shown = QString::number(++no);
+        ASSERT_TRUE(window->openDocument(shown)) << c.second;
+        ASSERT_EQ(window->grid().text(2, 1), QLatin1StringView(c.second));
+        click(Command::Update);
+        qe::test::typeIntoCell(window->grid(), 1, 9, QStringLiteral("二号位"));
+        qe::test::typeIntoCell(window->grid(), 1, 7, QStringLiteral("4"));
+        EXPECT_EQ(window->grid().text(1, 8), c.firstOver) << c.second;
+        EXPECT_EQ(window->grid().text(2, 8), c.secondOver) << c.second;
+        click(Command::Null);
+    }
 }
 
 TEST_F(IssueWindow, TypingMoreThanThePlaceHoldsIsCutToItsStock)
