@@ -315,8 +315,7 @@ void MasterGridWindow::UpdateClick()
     // removed meanwhile.
     if (m_master.modifyReloads && !m_master.readOnce) {
         loadList();
-        if (m_source->count() == 0 &&
-            (m_master.modifyNeedsRecords || !m_master.keepsGridOnEmptyReading)) {
+        if (m_source->count() == 0 && m_master.modifyNeedsRecords) {
             refreshCommands();
             return;
         }
@@ -776,13 +775,16 @@ bool MasterGridWindow::isReferenced(int row) const
         return false;
     const QString sql =
         QStringLiteral("select 1 from %1 where %2 = ? limit 1").arg(ref.table, ref.column);
-    const QString key = keyOf(row).trimmed();
+    // The key looked for is the one the delete removes, as the row shows it: a key stored with
+    // blanks around it is named so by the lines that hold it.
+    const QString key = keyOf(row);
     // A number bound against a text column makes the server compare the two as numbers; a
     // key that begins with no number is looked for as its text (as a number it would be 0,
     // which every code without a number is).
     static const QRegularExpression beginsWithNumber(QStringLiteral("^[+-]?\\.?\\d"));
-    const bool number = ref.numeric && beginsWithNumber.match(key).hasMatch();
-    const QVariant value = number ? QVariant(qe::db::leadingNumber(key)) : QVariant(key);
+    const bool number = ref.numeric && beginsWithNumber.match(key.trimmed()).hasMatch();
+    const QVariant value =
+        number ? QVariant(qe::db::leadingNumber(key.trimmed())) : QVariant(key);
     return qe::db::Connection::ofThread().exec({sql, {value}}).next();
 }
 

@@ -476,7 +476,8 @@ TEST_F(MasterGridWindows, TheDeleteQuestionIsAskedInTheBoxOfItsWindow)
 
 // A reading that finds no row leaves the grid as it was, where the window does not empty it:
 // with the table emptied elsewhere, Modify edits the rows shown (or, for the departments,
-// modifies nothing) and Cancel keeps them.
+// modifies nothing) and Cancel keeps them; the receivers' grid empties and Modify is begun
+// over no rows.
 TEST_F(MasterGridWindows, AReadingWithoutRowsKeepsTheGridOrEmptiesIt)
 {
     struct Case {
@@ -490,7 +491,7 @@ TEST_F(MasterGridWindows, AReadingWithoutRowsKeepsTheGridOrEmptiesIt)
                           Case{&machines, 3, WindowMode::Modifying, "AMD"},
                           Case{&salesmen, 3, WindowMode::Modifying, "AMD"},
                           Case{&department, 3, WindowMode::Viewing, "AMD"},
-                          Case{&receivers, 0, WindowMode::Viewing, "A"}}) {
+                          Case{&receivers, 0, WindowMode::Modifying, "A"}}) {
         SCOPED_TRACE(c.table->window);
         MasterGridWindow &window = openOver(*c.table);
         qe::test::execute(QStringLiteral("delete from %1").arg(name(c.table->table)));

@@ -299,6 +299,50 @@ TEST_F(Inspectors, AKeyTypedWithBlanksIsKeptOnEnterAndTrimmedOnSave)
     EXPECT_EQ(addedWithBlanks(false, pairs), QStringLiteral("[K7]:[名]"));
 }
 
+// The delete looks for inspection lines under the key it removes: an inspector stored with the
+// blanks Enter kept around it is held by a line naming it so, and one no line names goes.
+TEST_F(Inspectors, ADeleteLooksForLinesUnderTheKeyItRemoves)
+{
+    execute(QStringLiteral("insert into T_QCheck values (' K7', '甲'), ('K8', '乙')"));
+    execute(QStringLiteral("insert into T_QItemi (F_ChkItemINo, F_No, F_BadNo, F_QCheckerID, "
+                           "F_TestMode) values (2, '1', 'B1', ' K7', '合格')"));
+    open();
+    qe::widgets::Grid &g = window->grid();
+    const std::pair<const char *, const char *> cases[] = {
+        {" K7", "已经引用,不能删除"}, {"K8", "注意：您确实需要删除K8的记录吗?"}};
+    for (auto [key, message] : cases) {
+        SCOPED_TRACE(key);
+        messages.clear();
+        int row = 1;
+        while (row < g.maxRows() && g.text(row, 1) != QString::fromUtf8(key))
+            ++row;
+        g.setActiveCell(row, 1);
+        messages.answerNext(qe::ui::Answer::Ok);
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(message)});
+    }
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(concat('[', F_QCheckerID, ']') "
+                                        "order by F_QCheckerID) from T_QCheck")),
+              QStringLiteral("[ K7]"));
+}
+
+// Modify reloads the list first; a table another workstation emptied meanwhile still opens
+// the modification, over no rows, and its save ends it.
+TEST_F(Inspectors, AModifyOverATableEmptiedMeanwhileIsBegunAndSavedOverNoRows)
+{
+    execute(QStringLiteral("insert into T_QCheck values ('K1', '名')"));
+    open();
+    execute(QStringLiteral("delete from T_QCheck"));
+    click(Command::Update);
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+    EXPECT_EQ(window->grid().maxRows(), 0);
+    EXPECT_EQ(usable(), QStringLiteral("SC"));
+    click(Command::Save);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(usable(), QStringLiteral("A"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+}
+
 class TestModes : public CodeWindow<qualityapp::frmQTestMode> {
 protected:
     void SetUp() override
