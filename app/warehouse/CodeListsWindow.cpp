@@ -4,6 +4,7 @@
 #include "app/frame/GridBinding.h"
 #include "app/frame/MasterGridWindow.h"
 #include "app/shell/MDIMain.h"
+#include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -44,7 +45,12 @@ CodeListsWindow::CodeListsWindow(CodeListsDeclaration declaration, QWidget *pare
     auto *frame = new QGroupBox(this);
     m_body = new QHBoxLayout;
     layout->addLayout(m_body, 1);
-    m_body->addWidget(frame, 1);
+    if (declaration.frameTwips.isValid()) {
+        frame->setFixedSize(declaration.frameTwips / shell::TwipsPerPixel);
+        m_body->addWidget(frame, 0, Qt::AlignLeft | Qt::AlignTop);
+    } else {
+        m_body->addWidget(frame, 1);
+    }
     auto *inside = new QVBoxLayout(frame);
     auto *options = new QHBoxLayout;
     inside->addLayout(options);

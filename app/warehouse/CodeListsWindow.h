@@ -107,6 +107,9 @@ struct CodeListsDeclaration {
     // an addition was saved or cancelled, and not after a Modify until the next Add. False:
     // only while adding.
     bool enterStoresUnlessLastEditModified = false;
+    // The frame of the lists as designed, in twips: it keeps that size at the window's top
+    // left however the window is resized. Empty: the frame fills the window.
+    QSize frameTwips;
 };
 
 // Small code tables kept in one window under one BandBar3: option buttons (or the window's

@@ -139,7 +139,8 @@ frmWWareEmp::frmWWareEmp(QWidget *parent)
                                                            u"发料人不能为空，请填写！"_s},
                }},
            .cancelKeepsTyping = true,
-           .enterStoresUnlessLastEditModified = true},
+           .enterStoresUnlessLastEditModified = true,
+           .frameTwips = {7035, 4785}},
           parent)
 {
 }

@@ -2802,3 +2802,21 @@ TEST_F(RelationWindow, AClickBesideTheNodesShowsTheChosenWarehouseAgain)
         window->tree(), window->tree().findText(u"A01_成品仓"_s));
     EXPECT_EQ(window->grid(0).text(1, 1), u"P1"_s);
 }
+
+// The frame of the two lists keeps its designed size at the window's top left as the window
+// grows.
+TEST_F(KeeperAndIssuerWindow, TheListsFrameKeepsItsDesignedSize)
+{
+    open();
+    auto *frame = window->grid(0).parentWidget();
+    const QSize designed(7035 / 15, 4785 / 15);
+    QPoint place;
+    for (QSize size : {QSize(520, 420), QSize(1100, 800)}) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frame->size(), designed) << size.width();
+        if (place.isNull())
+            place = frame->pos();
+        EXPECT_EQ(frame->pos(), place) << size.width();
+    }
+}
