@@ -453,7 +453,11 @@ void frmMProdOut::takeDisassembly(const QList<QStringList> &lines)
 void frmMProdOut::AddClick()
 {
     setMode(WindowMode::Adding);
-    shell::ClearForm(*this);
+    // The shown note's number stays until the day counter proposes the new one, so a number
+    // query that fails leaves it there.
+    for (const QString &name : {u"txtRemark"_s, u"lblIssuer"_s, u"lblIssueDate"_s})
+        setFieldText(name, {});
+    m_provider->clear();
     m_kind->setCurrentIndex(-1);
     kindChosen();
     shell::SetFieldLocked(*m_provider, false);

@@ -680,3 +680,30 @@ TEST_F(ReturnWindow, ANoteDeletedMeanwhileLeavesTheWindowAndTakesItsLines)
     }
 }
 
+// Add proposes the day counter's next number; a number query that fails leaves the number that
+// was shown.
+TEST_F(ReturnWindow, AFailedNumberQueryLeavesTheShownNumber)
+{
+    const qint64 number = firstOfToday();
+    for (const bool queryFails : {false, true}) {
+        SCOPED_TRACE(queryFails ? "the query fails" : "the query answers");
+        qe::test::clearTables({"T_WProdOuth", "T_WProdOuti", "T_SItemNo"});
+        execute(QStringLiteral("insert into T_WProdOuth (F_RetNo, F_RetDate, F_Sort, F_DepartNo) "
+                               "values (%1, curdate(), 1, 'D1')")
+                    .arg(number));
+        execute(QStringLiteral("insert into T_SItemNo (F_TableName, F_No, F_FnDate) values "
+                               "('T_WProdOuth', %1, curdate())")
+                    .arg(number));
+        open();
+        ASSERT_EQ(window->fieldText(QStringLiteral("lblRetNo")), QString::number(number));
+        if (queryFails)
+            execute(QStringLiteral("rename table T_WProdOuth to T_WProdOuth_away"));
+        click(Command::Add);
+        if (queryFails)
+            execute(QStringLiteral("rename table T_WProdOuth_away to T_WProdOuth"));
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblRetNo")),
+                  QString::number(queryFails ? number : number + 1));
+        click(Command::Null);
+        close();
+    }
+}
