@@ -932,6 +932,29 @@ TEST_F(ReceiverWindow, AReceiverNamedOnATakeNoteIsNotDeleted)
               QStringLiteral("1"));
 }
 
+// Delete answered OK reads the list again, so a receiver another workstation added meanwhile
+// shows; any other answer ends the delete with the list as it was.
+TEST_F(ReceiverWindow, OnlyADeleteAnsweredOkReadsTheListAgain)
+{
+    for (const auto answer : {qe::ui::Answer::Cancel, qe::ui::Answer::Ok}) {
+        const bool ok = answer == qe::ui::Answer::Ok;
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        qe::test::clearTables({"T_MTaker"});
+        execute(QStringLiteral("insert into T_MTaker values ('T1', '张三')"));
+        open();
+        ASSERT_EQ(window->grid().maxRows(), 1);
+        execute(QStringLiteral("insert into T_MTaker values ('T2', '李四')"));
+        window->grid().setActiveCell(1, 1);
+        messages.answerNext(answer);
+        click(Command::Delete);
+        QStringList shown;
+        for (int r = 1; r <= window->grid().maxRows(); ++r)
+            shown.append(window->grid().text(r, 1));
+        EXPECT_EQ(shown, ok ? QStringList{QStringLiteral("T2")} : QStringList{QStringLiteral("T1")});
+        close();
+    }
+}
+
 } // namespace
 
 // The content tip the documents share closes with the production take window.
