@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace engapp {
 
 using namespace Qt::StringLiterals;
@@ -181,10 +183,13 @@ void FrmQueryEProject::Form_Load()
 {
     // The login's server and company database are taken again from my.ini as it stands now,
     // for every later reader of them; files that cannot be blanked leave them as they were.
+    // Both are taken whole: a name cut short would name no server or database for the rest
+    // of the run.
     m_pictures.blank();
+    constexpr int wholeValue = std::numeric_limits<int>::max();
     shell::Session &session = shell::Session::current();
-    session.serverIp = ReadString(u"serverIP"_s, u"key"_s, 17);
-    session.databaseName = ReadString(u"servername"_s, u"key"_s, 20);
+    session.serverIp = ReadString(u"serverIP"_s, u"key"_s, wholeValue);
+    session.databaseName = ReadString(u"servername"_s, u"key"_s, wholeValue);
 }
 
 QString FrmQueryEProject::ReadString(const QString &section, const QString &key, int size) const

@@ -282,6 +282,9 @@ struct DocumentMargins {
     int gridNarrower = 100; // a grid of the tab strip is this much narrower than the strip
     int treeBottom = 500;   // the tree ends this far above the window's lower edge
     int frameBelowTree = 100; // the frame is as high as the tree and this much more
+    // Where set, the frame ends this far above the window's lower edge instead, whatever the
+    // tree's height: it follows the window, not the tree.
+    std::optional<int> frameAboveBottom;
     // The tab strip ends this far above the frame's bottom, or, where rows stand under it in
     // the frame (the sign-off, the line buttons), those rows end this far above it (rowsBottom)
     // and the strip ends above them.

@@ -702,7 +702,8 @@ void MasterGridWindow::DeleteClick()
     }
     if (deleteRefusedAt(row))
         return;
-    if (confirm(deleteQuestionOf(row))) {
+    const bool confirmed = confirm(deleteQuestionOf(row));
+    if (confirmed) {
         std::unique_ptr<qe::Record> record = deletedRecordOf(row);
         const int answer = m_source->remove(*record);
         const bool gone = m_master.stillStored ? !m_master.stillStored(*record)
@@ -712,7 +713,8 @@ void MasterGridWindow::DeleteClick()
             removeActiveRow();
     }
     // The grid shows what the table holds: a refused delete keeps its row.
-    if (!m_master.deleteDone && !m_master.stillStored && m_master.deleteReadsList)
+    if (!m_master.deleteDone && !m_master.stillStored && m_master.deleteReadsList &&
+        (confirmed || !m_master.deleteReadsListWhenConfirmed))
         loadList();
     if (m_master.deleteDropsLoneRowWithoutKey)
         dropLoneRowWithoutKey();

@@ -149,6 +149,9 @@ struct MasterGridDeclaration {
     // whatever the database did, and the other rows stay as they are (typing, shading and all)
     // until the next reading.
     bool deleteReadsList = false;
+    // With deleteReadsList: only a question answered OK reads the list again; any other
+    // answer ends the delete and leaves the grid as it is.
+    bool deleteReadsListWhenConfirmed = false;
     // Where the answer says nothing but the row must not be read again: whether the table still
     // holds the record handed to the delete. The row leaves the grid only once it does not, so
     // a delete the database refused (a row still referenced, a lock wait) keeps its row.

@@ -167,8 +167,16 @@ frame::DocumentDeclaration noticeWindow()
         .enterMovesFields = false,
         .rightCode = u"Map002"_s,
         .rereadsRights = true,
-        // The frame follows the window's height, not the tree's: the layouts fill it.
-        .margins = frame::DocumentMargins::none(),
+        // The tree and the frame end 500 twips above the window's bottom, the frame 100 inside
+        // its right edge, the tab strip filling the frame. On every page the grids are 50
+        // twips narrower than the strip and the buttons end 50 above its bottom; a grid stands
+        // a tab bar's height (about 350 twips) into the strip, so its height of the strip's
+        // less the buttons' and 400 ends it where the buttons begin.
+        .margins = {.tabsNarrower = 0,
+                    .gridNarrower = 50,
+                    .frameAboveBottom = 500,
+                    .tabsBottom = 0,
+                    .gridAboveButtons = 0},
     };
 }
 
@@ -248,7 +256,12 @@ frmMMakePlan::frmMMakePlan(QWidget *parent)
     specButtons->addStretch(1);
     specLayout->addLayout(specButtons);
     addPage(specPage, u"制程说明"_s);
-    addPage(m_kit, u"齐套跟踪"_s);
+    // The kit tracking is as high as the other pages' grids, the buttons' place left empty.
+    auto *kitPage = new QWidget;
+    auto *kitLayout = new QVBoxLayout(kitPage);
+    kitLayout->addWidget(m_kit, 1);
+    kitLayout->addSpacing(specRefresh->sizeHint().height());
+    addPage(kitPage, u"齐套跟踪"_s);
     linePages().setObjectName(u"sstMMakePlan"_s);
 
     // The kinds of notice, the batch's tip and the closed mark, and the print panel.

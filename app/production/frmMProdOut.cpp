@@ -453,7 +453,11 @@ void frmMProdOut::takeDisassembly(const QList<QStringList> &lines)
 void frmMProdOut::AddClick()
 {
     setMode(WindowMode::Adding);
-    shell::ClearForm(*this);
+    // The shown note's number stays until the day counter proposes the new one, so a number
+    // query that fails leaves it there.
+    for (const QString &name : {u"txtRemark"_s, u"lblIssuer"_s, u"lblIssueDate"_s})
+        setFieldText(name, {});
+    m_provider->clear();
     m_kind->setCurrentIndex(-1);
     kindChosen();
     shell::SetFieldLocked(*m_provider, false);
@@ -679,18 +683,25 @@ void frmMProdOut::DeleteClick()
     core::clsWProdOuti lines;
     lines.RetNo = header.RetNo;
     // The header, its counter and its lines go together, unless the warehouse signed the note
-    // meanwhile.
+    // meanwhile. A header another workstation deleted meanwhile leaves its lines to go; an
+    // error in either step undoes both.
     bool signedMeanwhile = false;
-    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+    qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         signedMeanwhile = stockrules::clsBusWProdOuth().signedNow(header.RetNo);
-        if (signedMeanwhile || stockrules::clsBusWProdOuth().DeleteRecord(header) != 1)
+        if (signedMeanwhile)
             return 0;
-        return stockrules::clsBusWProdOuti().DeleteRecord(lines) == 1 ? 1 : 0;
+        stockrules::clsBusWProdOuth().DeleteRecord(header);
+        stockrules::clsBusWProdOuti().DeleteRecord(lines);
+        return 1;
     });
     if (signedMeanwhile)
-        say(u"仓库已经签收，不能删除"_s);
-    if (deleted != 1)
-        return;
+        return say(u"仓库已经签收，不能删除"_s);
+    // Whatever the deletes found, the note leaves the window and the tree is read again.
+    for (const QString &name : {u"lblRetNo"_s, u"lblRetDate"_s, u"txtRemark"_s, u"txtRetMan"_s})
+        setFieldText(name, {});
+    grid().setMaxRows(0);
+    m_kind->setCurrentIndex(-1);
+    m_departments->setCurrentIndex(-1);
     loadTree();
     showSelectedNode();
 }

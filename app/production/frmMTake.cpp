@@ -95,8 +95,8 @@ frame::DocumentDeclaration takeWindow()
                    textField(u"txtStatus"_s, u"状态"_s, 0, 2).fixed(),
                    textField(u"TxtProdNo"_s, u"订单批号"_s, 1, 0),
                    textField(u"txtProperty"_s, u"制造单号外发单号"_s, 1, 1),
-                   frame::listField(u"txtReceiver"_s, u"领料人"_s, 2, 0)
-                       .as(frame::HeaderField::Kind::Choice),
+                   // A receiver is chosen from the takers or typed.
+                   frame::listField(u"txtReceiver"_s, u"领料人"_s, 2, 0),
                    textField(u"lblReceiverName"_s, {}, 2, 1).fixed(),
                    textField(u"txtDepartNo"_s, u"部门编号"_s, 3, 0),
                    textField(u"lblDepartName"_s, {}, 3, 1).fixed(),

@@ -79,31 +79,34 @@ frmMTakeReqty::frmMTakeReqty(QWidget *parent)
 void frmMTakeReqty::Form_Load()
 {
     list().setMaxRows(0);
-    core::clsPOrder order;
-    order.ProdNo = batch;
-    if (planrules::clsBusPOrder().QueryItem(order) != 1)
-        return;
-    core::clsBOrderi line;
-    line.OrderNo = order.OrderNo;
-    line.ItemNo = order.ItemNo;
-    if (salesrules::clsBusBOrderi().QueryByID(line) != 1)
-        line.BkQty = 0;
-    const double orderAndSpare = order.OrdQty + line.BkQty;
+    // Every look-up of the proposal, the batch and its spare quantity included, tells its error
+    // under this window's caption.
     trapped(
         [&] {
-            if (opt == u"1"_s) {
-                QList<core::clsMMakePlani> lines;
-                prodrules::clsBusMMakePlani().QueryByWoNo(lines, notice);
-                for (const core::clsMMakePlani &m : std::as_const(lines))
-                    propose(m.ItemNo, m.Dosage, m.Waste, orderAndSpare,
-                            [need = m.NeedQty](double) { return plain(need); });
+            const bool fromNotice = opt == u"1"_s;
+            QList<core::clsMMakePlani> noticeLines;
+            if (fromNotice)
+                prodrules::clsBusMMakePlani().QueryByWoNo(noticeLines, notice);
+            core::clsPOrder order;
+            order.ProdNo = batch;
+            if (planrules::clsBusPOrder().QueryItem(order) != 1)
                 return;
-            }
-            core::clsEItem product;
-            product.ItemNo = order.ItemNo;
             QList<core::clsEBom> bom;
-            if (engrules::clsBusEBOM().QueryByGoodsNo(bom, product) != 1)
-                return;
+            if (!fromNotice) {
+                core::clsEItem product;
+                product.ItemNo = order.ItemNo;
+                if (engrules::clsBusEBOM().QueryByGoodsNo(bom, product) != 1)
+                    return;
+            }
+            core::clsBOrderi spare;
+            spare.OrderNo = order.OrderNo;
+            spare.ItemNo = order.ItemNo;
+            if (salesrules::clsBusBOrderi().QueryByID(spare) != 1)
+                spare.BkQty = 0;
+            const double orderAndSpare = order.OrdQty + spare.BkQty;
+            for (const core::clsMMakePlani &m : std::as_const(noticeLines))
+                propose(m.ItemNo, m.Dosage, m.Waste, orderAndSpare,
+                        [need = m.NeedQty](double) { return plain(need); });
             for (const core::clsEBom &b : std::as_const(bom))
                 propose(b.PartNo, b.Dosage, b.Waste, orderAndSpare,
                         [](double remaining) { return plain(remaining); });

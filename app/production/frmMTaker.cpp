@@ -35,8 +35,9 @@ frame::MasterGridDeclaration takerWindow()
         .deletesWithoutRow = true,
         .deleteQuestion = u"您确实需要删除领料员代号 %1 的记录吗？"_s,
         .deleteBox = {.title = qe::ui::appTitle()},
-        // Delete, answered either way, reads the list again.
+        // Delete answered OK reads the list again; any other answer ends it.
         .deleteReadsList = true,
+        .deleteReadsListWhenConfirmed = true,
         // A refused receiver stays as typed; the business class said why.
         .addRefused = frame::AddRefused::Said,
         .updateWritten = 1,

@@ -1,3 +1,4 @@
+#include "app/production/frmMMakePlan.h"
 #include "app/warehouse/frmWInStock.h"
 #include "app/warehouse/frmWItem.h"
 #include "app/warehouse/frmWOut.h"
@@ -130,6 +131,66 @@ TEST_F(DocumentWindowSizes, TheTreeAndTheFrameKeepTheirMarginsOfTheOuterSize)
         holder->close();
         QCoreApplication::processEvents();
     }
+}
+
+// The manufacturing notice's frame follows the window rather than its tree: tree and frame both
+// end 500 twips above the outer bottom, the frame 100 inside the outer width, the tab strip
+// filling it; on each of the three pages the grid is 50 twips narrower than the strip and as
+// high as the material grid, which ends where the buttons begin, 50 twips above the strip's
+// bottom.
+TEST_F(DocumentWindowSizes, TheNoticeWindowsFrameFollowsTheWindow)
+{
+    logInAsAdministrator();
+    frame::DocumentWindow *window = opened<prodapp::frmMMakePlan>();
+    ASSERT_NE(window, nullptr);
+    auto *holder = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    auto *tabs = window->findChild<QTabWidget *>(u"sstMMakePlan"_s);
+    const auto *header = window->findChild<QWidget *>(u"frmFatherMain"_s);
+    ASSERT_TRUE(holder && tabs && header);
+    const QWidget *add = window->lineButton(u"cmdAdd"_s);
+    const auto *specRefresh = window->findChild<QWidget *>(u"cmdRefresh2"_s);
+    ASSERT_TRUE(add && specRefresh);
+    // (sizes that hold the header with the lines and their buttons under it)
+    const QSize sizes[] = {{1300, 850}, {1500, 1000}, {}}; // the last: maximised
+    for (const QSize &size : sizes) {
+        SCOPED_TRACE(size.isValid() ? size.width() : 0);
+        if (size.isValid()) {
+            holder->showNormal();
+            holder->resize(size);
+        } else {
+            holder->showMaximized();
+        }
+        QTest::qWait(100);
+        const QSize outer = holder->size();
+        EXPECT_EQ(window->tree().geometry().bottom() + 1, outer.height() - px(500));
+        EXPECT_EQ(header->geometry().right() + 1,
+                  std::min(outer.width() - px(100), window->width()));
+        const QRect strip = placeIn(*window, *tabs);
+        EXPECT_EQ(strip.width(), header->width());
+        EXPECT_EQ(strip.bottom() + 1, outer.height() - px(500));
+        tabs->setCurrentIndex(0);
+        QTest::qWait(50);
+        const QRect materials = placeIn(*window, window->grid());
+        const QRect added = placeIn(*window, *add);
+        EXPECT_EQ(added.bottom() + 1, strip.bottom() + 1 - px(50));
+        EXPECT_EQ(materials.bottom() + 1, added.top());
+        // (no wider than its page inside the strip's border)
+        EXPECT_EQ(materials.width(),
+                  std::min(strip.width() - px(50), window->grid().parentWidget()->width()));
+        for (int page = 1; page < tabs->count(); ++page) {
+            SCOPED_TRACE(page);
+            tabs->setCurrentIndex(page);
+            QTest::qWait(50);
+            const auto *grid = qobject_cast<const QWidget *>(
+                tabs->widget(page)->findChild<qe::widgets::Grid *>());
+            ASSERT_NE(grid, nullptr);
+            EXPECT_EQ(placeIn(*window, *grid), materials);
+            if (page == 1)
+                EXPECT_EQ(placeIn(*window, *specRefresh).top(), added.top());
+        }
+    }
+    holder->close();
+    QCoreApplication::processEvents();
 }
 
 } // namespace

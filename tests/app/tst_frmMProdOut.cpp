@@ -630,3 +630,80 @@ INSTANTIATE_TEST_SUITE_P(Warehouse, SignedMeanwhile,
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+// Another workstation deleted the shown note's header meanwhile: the delete still takes its
+// lines, empties the header fields and reads the tree again, which then shows the newest note
+// left, or nothing when none is left.
+TEST_F(ReturnWindow, ANoteDeletedMeanwhileLeavesTheWindowAndTakesItsLines)
+{
+    const qint64 number = firstOfToday();
+    struct Case {
+        const char *what;
+        bool otherNote;
+        QString shown; // number, returner and grid rows after the delete
+        int treeNodes;
+    };
+    const Case cases[] = {
+        {"another note is left", true, QStringLiteral("%1|wang|0").arg(number), 3},
+        {"no note is left", false, QStringLiteral("||0"), 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::clearTables({"T_WProdOuth", "T_WProdOuti"});
+        execute(QStringLiteral("insert into T_WProdOuth (F_RetNo, F_RetDate, F_Sort, F_DepartNo, "
+                               "F_RetMan) values (%1, curdate(), 1, 'D1', 'li')")
+                    .arg(number + 1));
+        if (c.otherNote)
+            execute(QStringLiteral("insert into T_WProdOuth (F_RetNo, F_RetDate, F_Sort, "
+                                   "F_DepartNo, F_RetMan) values (%1, curdate(), 1, 'D1', 'wang')")
+                        .arg(number));
+        execute(QStringLiteral("insert into T_WProdOuti (F_RetNo, F_No, F_ItemNo, F_RetQty) values "
+                               "(%1, '1', 'M1', 3)")
+                    .arg(number + 1));
+        open();
+        ASSERT_EQ(window->fieldText(QStringLiteral("lblRetNo")), QString::number(number + 1));
+        ASSERT_EQ(window->grid().maxRows(), 1);
+        Q_EMIT window->tree().itemClicked(window->tree().currentItem(), 0);
+        execute(QStringLiteral("delete from T_WProdOuth where F_RetNo = %1").arg(number + 1));
+        messages.answerNext(qe::ui::Answer::Ok);
+        click(Command::Delete);
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WProdOuti")),
+                  QStringLiteral("0"));
+        EXPECT_EQ(QStringList({window->fieldText(QStringLiteral("lblRetNo")),
+                               window->fieldText(QStringLiteral("txtRetMan")),
+                               QString::number(window->grid().maxRows())})
+                      .join(u'|'),
+                  c.shown);
+        EXPECT_EQ(window->tree().nodeCount(), c.treeNodes);
+        EXPECT_FALSE(window->tree().findText(QString::number(number + 1)));
+        close();
+    }
+}
+
+// Add proposes the day counter's next number; a number query that fails leaves the number that
+// was shown.
+TEST_F(ReturnWindow, AFailedNumberQueryLeavesTheShownNumber)
+{
+    const qint64 number = firstOfToday();
+    for (const bool queryFails : {false, true}) {
+        SCOPED_TRACE(queryFails ? "the query fails" : "the query answers");
+        qe::test::clearTables({"T_WProdOuth", "T_WProdOuti", "T_SItemNo"});
+        execute(QStringLiteral("insert into T_WProdOuth (F_RetNo, F_RetDate, F_Sort, F_DepartNo) "
+                               "values (%1, curdate(), 1, 'D1')")
+                    .arg(number));
+        execute(QStringLiteral("insert into T_SItemNo (F_TableName, F_No, F_FnDate) values "
+                               "('T_WProdOuth', %1, curdate())")
+                    .arg(number));
+        open();
+        ASSERT_EQ(window->fieldText(QStringLiteral("lblRetNo")), QString::number(number));
+        if (queryFails)
+            execute(QStringLiteral("rename table T_WProdOuth to T_WProdOuth_away"));
+        click(Command::Add);
+        if (queryFails)
+            execute(QStringLiteral("rename table T_WProdOuth_away to T_WProdOuth"));
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblRetNo")),
+                  QString::number(queryFails ? number : number + 1));
+        click(Command::Null);
+        close();
+    }
+}

@@ -279,6 +279,35 @@ TEST_F(TakeWindow, TheReceiverShowsItsNameOnAShownNoteAndOnAdd)
     EXPECT_EQ(receiver(), (QStringList{QString(), QString()}));
 }
 
+// The receiver is typed as well as chosen: a taker's code shows the taker's name, another text
+// keeps the name shown before; the save stores the text as typed.
+TEST_F(TakeWindow, ATypedReceiverShowsItsNameAndIsStoredAsTyped)
+{
+    const struct {
+        const char *typed;
+        const char *name;
+    } cases[] = {{"T2", "李四"}, {"W9", "张三"}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        qe::test::clearTables({"T_WTakeh", "T_WTakei"});
+        click(Command::Add);
+        auto *receiver = window->findChild<QComboBox *>(QStringLiteral("txtReceiver"));
+        ASSERT_TRUE(receiver->isEditable());
+        receiver->lineEdit()->clear();
+        QTest::keyClicks(receiver->lineEdit(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(window->fieldText(QStringLiteral("lblReceiverName")), QString::fromUtf8(c.name));
+        window->setSource(1);
+        window->setFieldText(QStringLiteral("txtDepartNo"), QStringLiteral("D1"));
+        typeLine(1, QStringLiteral("M1"), QStringLiteral("1"));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalarText(QStringLiteral("select F_Receiver from T_WTakeh")),
+                  QString::fromLatin1(c.typed));
+    }
+}
+
 // Add empties the batch of the note shown before without calling it missing.
 TEST_F(TakeWindow, AddAfterANoteWithABatchShowsNoMissingBatch)
 {
@@ -901,6 +930,29 @@ TEST_F(ReceiverWindow, AReceiverNamedOnATakeNoteIsNotDeleted)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已经引用,不能删除")});
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_MTaker where F_TakerID = 'T1'")),
               QStringLiteral("1"));
+}
+
+// Delete answered OK reads the list again, so a receiver another workstation added meanwhile
+// shows; any other answer ends the delete with the list as it was.
+TEST_F(ReceiverWindow, OnlyADeleteAnsweredOkReadsTheListAgain)
+{
+    for (const auto answer : {qe::ui::Answer::Cancel, qe::ui::Answer::Ok}) {
+        const bool ok = answer == qe::ui::Answer::Ok;
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        qe::test::clearTables({"T_MTaker"});
+        execute(QStringLiteral("insert into T_MTaker values ('T1', '张三')"));
+        open();
+        ASSERT_EQ(window->grid().maxRows(), 1);
+        execute(QStringLiteral("insert into T_MTaker values ('T2', '李四')"));
+        window->grid().setActiveCell(1, 1);
+        messages.answerNext(answer);
+        click(Command::Delete);
+        QStringList shown;
+        for (int r = 1; r <= window->grid().maxRows(); ++r)
+            shown.append(window->grid().text(r, 1));
+        EXPECT_EQ(shown, ok ? QStringList{QStringLiteral("T2")} : QStringList{QStringLiteral("T1")});
+        close();
+    }
 }
 
 } // namespace
