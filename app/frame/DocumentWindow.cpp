@@ -1214,8 +1214,10 @@ void DocumentWindow::TreeviewClick()
 
 void DocumentWindow::forgetLineOfShownDocument()
 {
-    if (!m_document.linesChosenInEveryMode)
-        m_lineChosen = false;
+    if (m_document.linesChosenInEveryMode ||
+        (m_document.groupNodesKeepChosenLine && !isDocumentNode(m_tree->currentItem())))
+        return;
+    m_lineChosen = false;
 }
 
 bool DocumentWindow::openDocument(const QString &number)

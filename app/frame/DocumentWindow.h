@@ -397,6 +397,9 @@ struct DocumentDeclaration {
     // A click on a line while viewing chooses it for Delete; otherwise the cursor leaving a
     // cell of the lines while viewing does, whether the mouse or the keyboard moved it.
     bool linesChosenByClick = false;
+    // A click on the tree's root or a month node changes nothing on the window: a line chosen
+    // for Delete stays chosen. Otherwise every node the tree chooses forgets it.
+    bool groupNodesKeepChosenLine = false;
     HeaderLocking headerLocking = HeaderLocking::InViewing;
     // A tree click (also TreeviewClick run by another window while a document is entered) sets
     // only the viewing toolbar and mode: the header, the lines, the line buttons and the tree
