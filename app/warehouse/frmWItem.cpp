@@ -114,6 +114,9 @@ frame::DocumentDeclaration pendingWindow(const frame::Rule &keyFilled)
         .lineKey = u"No"_s,
         // A stored line goes only by Delete; the line button takes only new lines, silently.
         .keepsStoredLines = QString(),
+        // Only rows added since the entry began go: every row shown then stays, a row Enter
+        // appended while the note was only viewed too.
+        .keepsRowsOfEntryStart = true,
         // A click on a line while viewing makes Delete take that line.
         .linesChosenByClick = true,
         // The grid as wide as the tab strip, the frame 50 twips below the tree, the tab strip
