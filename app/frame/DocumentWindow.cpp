@@ -1534,6 +1534,8 @@ void DocumentWindow::appendLine()
     rereadLists();
     m_grid->setMaxRows(m_grid->maxRows() + 1);
     lineAppended(m_grid->maxRows());
+    if (!m_document.appendedLineTakesCursor)
+        return;
     m_grid->setActiveCell(m_grid->maxRows(), m_lines->firstColumn());
     m_grid->setFocus();
 }

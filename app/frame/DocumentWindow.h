@@ -362,6 +362,10 @@ struct DocumentDeclaration {
     // The Enter above looks at the cursor's place alone, not at the mode: it appends a line
     // also while the document is only viewed.
     bool enterAddsLineInAnyMode = false;
+    // A line appended (by the line button or Enter at the end) puts the cursor on its first
+    // cell and gives the grid the focus. Otherwise the cursor and the focus stay where they
+    // are; Enter then goes on to the next cell, the new line's first, as Enter does.
+    bool appendedLineTakesCursor = true;
     // The rights row read for the toolbar whatever the function catalogue names; empty: the
     // catalogue's code for the window.
     QString rightCode;
@@ -780,7 +784,7 @@ private:
     // Chains the declared Tab order, and takes the controls it leaves out from Tab where the
     // order is declared whole.
     void orderTabStops();
-    // A new empty line at the end of the grid, the cursor on its first cell.
+    // A new empty line at the end of the grid, the cursor on its first cell where declared.
     void appendLine();
     void rightsStep();
     // Fills a shown line's row with what the declared look-up finds for it.

@@ -110,6 +110,8 @@ frame::DocumentDeclaration pendingWindow(const frame::Rule &keyFilled)
         .enterAddsLine = true,
         // Enter at the end of the lines appends one whether the document is entered or viewed.
         .enterAddsLineInAnyMode = true,
+        // A line appended leaves the cursor and the focus where they are.
+        .appendedLineTakesCursor = false,
         .printWindow = u"FrmQueryWItem"_s,
         .lineKey = u"No"_s,
         // A stored line goes only by Delete; the line button takes only new lines, silently.

@@ -929,6 +929,27 @@ TEST_F(PendingInspectionWindow, TheLineButtonRemovesOnlyRowsAddedSinceTheEntryBe
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
 }
 
+// A line appended leaves the cursor where it stands, by the line button with the focus where
+// it was; Enter at the end goes on to the next cell, the new line's first shown one.
+TEST_F(PendingInspectionWindow, AnAppendedLineLeavesTheCursorWhereItStands)
+{
+    open();
+    auto &g = startNoteForS1();
+    ASSERT_EQ(g.maxRows(), 1);
+    g.setText(1, 5, u"A1"_s);
+    g.setActiveCell(1, 10);
+    window->field(u"txtTabler"_s)->setFocus();
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(QPoint(g.activeRow(), g.activeCol()), QPoint(1, 10));
+    EXPECT_NE(window->focusWidget(), &g);
+    g.setText(2, 5, u"A1"_s);
+    g.setActiveCell(2, g.maxCols());
+    QTest::keyClick(&g, Qt::Key_Return);
+    ASSERT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(QPoint(g.activeRow(), g.activeCol()), QPoint(3, 2));
+}
+
 // A row that Enter appended while the note is only viewed carries a line number and no stored
 // line: Delete on it asks for the line, takes nothing stored and says nothing more (no other
 // workstation touched the note), the note keeping its header and lines, and the row leaves the
