@@ -220,7 +220,10 @@ void frmWItem::pickSources(int row)
     shell::WindowRegistry::instance().open<frmQureyOrderProdNo>(
         u"frmQureyOrderProdNo"_s,
         [this](frmQureyOrderProdNo &picker) {
-            picker.getStypeAndGridName(*this, sourceType(), partner());
+            // The department list's whole text, number and name, for the own production
+            // (whose sources the picker does not filter by it); the supplier number otherwise.
+            picker.getStypeAndGridName(*this, sourceType(),
+                                       sourceType() == 1 ? fieldText(DepartmentField) : partner());
         },
         [this](frmQureyOrderProdNo &picker) { frame::showModalTo(picker, *this); });
 }
