@@ -293,8 +293,14 @@ struct DocumentMargins {
     int buttonsBottom = 50;
     int gridAboveButtons = 50;
 
+    // Without fixed margins: the controls keep the size and place they have at the window's
+    // designed size as the window grows, what it grows by staying empty.
+    bool keepsDesignedSize = false;
+
     // No fixed margins: the layouts stretch the tree and the frame over the window.
     static DocumentMargins none() { return {.fixed = false}; }
+    // The window keeps its designed size: its controls neither grow nor move with it.
+    static DocumentMargins designed() { return {.fixed = false, .keepsDesignedSize = true}; }
 };
 
 // Which returns to viewing lock the header fields again (the fields the window fills itself
