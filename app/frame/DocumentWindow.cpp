@@ -140,6 +140,31 @@ private:
     std::function<void()> m_resized;
 };
 
+// The window's own layout. Where the window keeps its designed size it lays the controls out
+// in no more than that size, from the window's top left: what the window grows by stays
+// empty, right of and under them; made smaller, the controls shrink as the layouts let them.
+class WholeLayout : public QHBoxLayout {
+public:
+    WholeLayout(FunctionWindow &window, bool keepsDesignedSize)
+        : QHBoxLayout(&window), m_window(window), m_keepsDesignedSize(keepsDesignedSize)
+    {
+    }
+    void setGeometry(const QRect &rect) override
+    {
+        if (!m_keepsDesignedSize)
+            return QHBoxLayout::setGeometry(rect);
+        // The size as the window first stands laid out, its lists filled.
+        if (!m_designed.isValid())
+            m_designed = m_window.designedSize();
+        QHBoxLayout::setGeometry(QRect(rect.topLeft(), rect.size().boundedTo(m_designed)));
+    }
+
+private:
+    FunctionWindow &m_window;
+    bool m_keepsDesignedSize;
+    QSize m_designed;
+};
+
 } // namespace
 
 HeaderField textField(const QString &name, const QString &label, int row, int column,
@@ -449,7 +474,7 @@ void DocumentWindow::buildForm()
     if (m_document.signOff)
         buildSignOff(*right, enter);
 
-    auto *layout = new QHBoxLayout(this);
+    auto *layout = new WholeLayout(*this, m_document.margins.keepsDesignedSize);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(left);
     layout->addLayout(right, 1);
@@ -1214,8 +1239,10 @@ void DocumentWindow::TreeviewClick()
 
 void DocumentWindow::forgetLineOfShownDocument()
 {
-    if (!m_document.linesChosenInEveryMode)
-        m_lineChosen = false;
+    if (m_document.linesChosenInEveryMode ||
+        (m_document.groupNodesKeepChosenLine && !isDocumentNode(m_tree->currentItem())))
+        return;
+    m_lineChosen = false;
 }
 
 bool DocumentWindow::openDocument(const QString &number)
@@ -1532,6 +1559,8 @@ void DocumentWindow::appendLine()
     rereadLists();
     m_grid->setMaxRows(m_grid->maxRows() + 1);
     lineAppended(m_grid->maxRows());
+    if (!m_document.appendedLineTakesCursor)
+        return;
     m_grid->setActiveCell(m_grid->maxRows(), m_lines->firstColumn());
     m_grid->setFocus();
 }

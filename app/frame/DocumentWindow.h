@@ -296,8 +296,14 @@ struct DocumentMargins {
     int buttonsBottom = 50;
     int gridAboveButtons = 50;
 
+    // Without fixed margins: the controls keep the size and place they have at the window's
+    // designed size as the window grows, what it grows by staying empty.
+    bool keepsDesignedSize = false;
+
     // No fixed margins: the layouts stretch the tree and the frame over the window.
     static DocumentMargins none() { return {.fixed = false}; }
+    // The window keeps its designed size: its controls neither grow nor move with it.
+    static DocumentMargins designed() { return {.fixed = false, .keepsDesignedSize = true}; }
 };
 
 // Which returns to viewing lock the header fields again (the fields the window fills itself
@@ -365,6 +371,10 @@ struct DocumentDeclaration {
     // The Enter above looks at the cursor's place alone, not at the mode: it appends a line
     // also while the document is only viewed.
     bool enterAddsLineInAnyMode = false;
+    // A line appended (by the line button or Enter at the end) puts the cursor on its first
+    // cell and gives the grid the focus. Otherwise the cursor and the focus stay where they
+    // are; Enter then goes on to the next cell, the new line's first, as Enter does.
+    bool appendedLineTakesCursor = true;
     // The rights row read for the toolbar whatever the function catalogue names; empty: the
     // catalogue's code for the window.
     QString rightCode;
@@ -400,6 +410,9 @@ struct DocumentDeclaration {
     // A click on a line while viewing chooses it for Delete; otherwise the cursor leaving a
     // cell of the lines while viewing does, whether the mouse or the keyboard moved it.
     bool linesChosenByClick = false;
+    // A click on the tree's root or a month node changes nothing on the window: a line chosen
+    // for Delete stays chosen. Otherwise every node the tree chooses forgets it.
+    bool groupNodesKeepChosenLine = false;
     HeaderLocking headerLocking = HeaderLocking::InViewing;
     // A tree click (also TreeviewClick run by another window while a document is entered) sets
     // only the viewing toolbar and mode: the header, the lines, the line buttons and the tree
@@ -780,7 +793,7 @@ private:
     // Chains the declared Tab order, and takes the controls it leaves out from Tab where the
     // order is declared whole.
     void orderTabStops();
-    // A new empty line at the end of the grid, the cursor on its first cell.
+    // A new empty line at the end of the grid, the cursor on its first cell where declared.
     void appendLine();
     void rightsStep();
     // Fills a shown line's row with what the declared look-up finds for it.

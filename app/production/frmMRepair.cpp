@@ -141,8 +141,8 @@ DatedNoteDeclaration repairWindow(const frame::DocumentWindow *window)
              .printRight = u"Mrp005"_s,
              // A finished save leaves the header fields open; the next Cancel locks them.
              .headerLocking = frame::HeaderLocking::ByLoadAndCancel,
-             // The window keeps its designed size: the layouts fill it.
-             .margins = frame::DocumentMargins::none()},
+             // The window keeps its designed size: its controls stay as they open as it grows.
+             .margins = frame::DocumentMargins::designed()},
         .counterTable = u"t_mrepairh"_s,
         .lineTable = u"t_mrepairi"_s,
         .numberColumn = u"F_RepairNo"_s,

@@ -99,8 +99,8 @@ frame::DocumentDeclaration scrapWindow()
         .printWindow = u"FrmQueryMScrap"_s,
         .shownLineKey = u"ItemNo"_s,
         .shownLineLookUp = engapp::itemLookUp(),
-        // The window keeps its designed size: the layouts fill it.
-        .margins = frame::DocumentMargins::none(),
+        // The window keeps its designed size: its controls stay as they open as it grows.
+        .margins = frame::DocumentMargins::designed(),
     };
 }
 

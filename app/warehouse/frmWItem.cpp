@@ -110,10 +110,15 @@ frame::DocumentDeclaration pendingWindow(const frame::Rule &keyFilled)
         .enterAddsLine = true,
         // Enter at the end of the lines appends one whether the document is entered or viewed.
         .enterAddsLineInAnyMode = true,
+        // A line appended leaves the cursor and the focus where they are.
+        .appendedLineTakesCursor = false,
         .printWindow = u"FrmQueryWItem"_s,
         .lineKey = u"No"_s,
         // A stored line goes only by Delete; the line button takes only new lines, silently.
         .keepsStoredLines = QString(),
+        // Only rows added since the entry began go: every row shown then stays, a row Enter
+        // appended while the note was only viewed too.
+        .keepsRowsOfEntryStart = true,
         // A click on a line while viewing makes Delete take that line.
         .linesChosenByClick = true,
         // The grid as wide as the tab strip, the frame 50 twips below the tree, the tab strip
@@ -215,7 +220,10 @@ void frmWItem::pickSources(int row)
     shell::WindowRegistry::instance().open<frmQureyOrderProdNo>(
         u"frmQureyOrderProdNo"_s,
         [this](frmQureyOrderProdNo &picker) {
-            picker.getStypeAndGridName(*this, sourceType(), partner());
+            // The department list's whole text, number and name, for the own production
+            // (whose sources the picker does not filter by it); the supplier number otherwise.
+            picker.getStypeAndGridName(*this, sourceType(),
+                                       sourceType() == 1 ? fieldText(DepartmentField) : partner());
         },
         [this](frmQureyOrderProdNo &picker) { frame::showModalTo(picker, *this); });
 }

@@ -128,6 +128,8 @@ frame::DocumentDeclaration returnWindow()
         .shownLineLookUp = engapp::itemLookUp(),
         // A click on a line while viewing makes Delete take that line.
         .linesChosenByClick = true,
+        // The root or a month clicked leaves the line chosen as it was.
+        .groupNodesKeepChosenLine = true,
         // The frame as high as the tree; the sign-off 100 twips above its bottom, the tab
         // strip over it; the lines 100 twips above their buttons.
         .margins = {.frameBelowTree = 0, .rowsBottom = 100, .gridAboveButtons = 100},

@@ -1,4 +1,6 @@
 #include "app/production/frmMMakePlan.h"
+#include "app/production/frmMRepair.h"
+#include "app/production/frmMScrap.h"
 #include "app/warehouse/frmWInStock.h"
 #include "app/warehouse/frmWItem.h"
 #include "app/warehouse/frmWOut.h"
@@ -191,6 +193,55 @@ TEST_F(DocumentWindowSizes, TheNoticeWindowsFrameFollowsTheWindow)
     }
     holder->close();
     QCoreApplication::processEvents();
+}
+
+// A window that keeps its designed size: as it grows, in the main window and maximised, its
+// tree, its header, its lines and their buttons keep the size and the place they opened with.
+TEST_F(DocumentWindowSizes, AWindowOfItsDesignedSizeKeepsItsControlsAsItGrows)
+{
+    logInAsAdministrator();
+    // Room for the designed size, and for more.
+    main->resize(1800, 1200);
+    const struct {
+        const char *window;
+        const char *addButton;
+        std::function<frame::DocumentWindow *(DocumentWindowSizes &)> open;
+    } windows[] = {
+        {"frmMScrap", "cmdAdd", [](auto &t) { return t.template opened<prodapp::frmMScrap>(); }},
+        {"frmMRepair", "cmdAddDetail",
+         [](auto &t) { return t.template opened<prodapp::frmMRepair>(); }},
+    };
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.window);
+        frame::DocumentWindow *window = w.open(*this);
+        ASSERT_NE(window, nullptr);
+        auto *holder = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+        ASSERT_NE(holder, nullptr);
+        const auto *header = window->findChild<QWidget *>(u"frmFatherMain"_s);
+        const QWidget *add = window->lineButton(QString::fromLatin1(w.addButton));
+        ASSERT_TRUE(header && add);
+        const auto places = [&] {
+            return QList<QRect>{placeIn(*window, window->tree()), placeIn(*window, *header),
+                                placeIn(*window, window->grid()), placeIn(*window, *add)};
+        };
+        QTest::qWait(100);
+        const QSize opened = holder->size();
+        const QList<QRect> designed = places();
+        for (const QSize &size : {opened + QSize(400, 250), opened + QSize(30, 0), QSize()}) {
+            SCOPED_TRACE(size.isValid() ? size.width() : 0);
+            if (size.isValid()) {
+                holder->showNormal();
+                holder->resize(size);
+            } else {
+                holder->showMaximized();
+            }
+            QTest::qWait(100);
+            ASSERT_GT(holder->width(), opened.width());
+            EXPECT_EQ(places(), designed);
+        }
+        holder->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace

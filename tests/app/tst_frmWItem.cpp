@@ -899,6 +899,57 @@ TEST_F(PendingInspectionWindow, ALineDeleteLeavesTheLineThatMovedUpIntoTheRowsNu
     EXPECT_EQ(g.text(1, 5), u"B2"_s);
 }
 
+// The line button takes only rows added since the entry began: a row Enter appended while the
+// note was only viewed counts among the rows at the start of a Modify and stays, as the stored
+// line does; a row added during the entry goes.
+TEST_F(PendingInspectionWindow, TheLineButtonRemovesOnlyRowsAddedSinceTheEntryBegan)
+{
+    execute(u"insert into T_WItemh (F_WaitTestNo, F_WaitTestDate, F_QType, F_DepartNo) "
+            "values (20240305001, '2024-03-05', 3, 'S1')"_s);
+    execute(u"insert into T_WItemi (F_WaitTestNo, F_No, F_PurNo, F_ItemNo, F_WaitQty) values "
+            "(20240305001, '1', 900, 'A1', 3)"_s);
+    open();
+    auto &g = window->grid();
+    g.setActiveCell(1, g.maxCols());
+    QTest::keyClick(&g, Qt::Key_Return);
+    ASSERT_EQ(g.maxRows(), 2);
+    click(Command::Update);
+    g.setText(2, 5, u"A1"_s);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    ASSERT_EQ(g.maxRows(), 3);
+    const struct {
+        int row, rowsAfter;
+    } cases[] = {{2, 3}, {1, 3}, {3, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        g.setActiveCell(c.row, 5);
+        QTest::mouseClick(window->lineButton(u"cmddelete"_s), Qt::LeftButton);
+        EXPECT_EQ(g.maxRows(), c.rowsAfter);
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+}
+
+// A line appended leaves the cursor where it stands, by the line button with the focus where
+// it was; Enter at the end goes on to the next cell, the new line's first shown one.
+TEST_F(PendingInspectionWindow, AnAppendedLineLeavesTheCursorWhereItStands)
+{
+    open();
+    auto &g = startNoteForS1();
+    ASSERT_EQ(g.maxRows(), 1);
+    g.setText(1, 5, u"A1"_s);
+    g.setActiveCell(1, 10);
+    window->field(u"txtTabler"_s)->setFocus();
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(QPoint(g.activeRow(), g.activeCol()), QPoint(1, 10));
+    EXPECT_NE(window->focusWidget(), &g);
+    g.setText(2, 5, u"A1"_s);
+    g.setActiveCell(2, g.maxCols());
+    QTest::keyClick(&g, Qt::Key_Return);
+    ASSERT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(QPoint(g.activeRow(), g.activeCol()), QPoint(3, 2));
+}
+
 // A row that Enter appended while the note is only viewed carries a line number and no stored
 // line: Delete on it asks for the line, takes nothing stored and says nothing more (no other
 // workstation touched the note), the note keeping its header and lines, and the row leaves the

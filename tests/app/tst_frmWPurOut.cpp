@@ -799,6 +799,39 @@ TEST_F(PurchaseReturnWindow, AModifiedQuantityMovesOnlyTheDifferenceAndALineGoes
     EXPECT_EQ(g.maxRows(), 1);
 }
 
+// A line clicked while viewing stays chosen for Delete through a click on the root or a month,
+// which changes nothing on the window; a click on the note chooses the whole note again.
+TEST_F(PurchaseReturnWindow, ALineChosenStaysChosenThroughAClickOnTheRootOrAMonth)
+{
+    auto &g = storeNoteOnTwoPlaces();
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    const QString number = window->fieldText(u"lblBackNo"_s);
+    const struct {
+        int node;
+        QString asked;
+    } cases[] = {
+        {1, u"您确实需要删除选中的记录吗？"_s},
+        {2, u"您确实需要删除选中的记录吗？"_s},
+        {3, u"警告! 您确实需要删除退料单号为 "_s + number +
+                u" 的记录吗？本单号下的所有明细也将全部删除"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.node);
+        messages.clear();
+        g.setActiveCell(1, 9);
+        g.cellClicked(9, 1);
+        auto &tree = window->tree();
+        tree.selectNode(tree.node(c.node));
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
+                          tree.visualItemRect(tree.node(c.node)).center());
+        messages.answerNext(qe::ui::Answer::Cancel);
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), QStringList{c.asked});
+        EXPECT_EQ(window->fieldText(u"lblBackNo"_s), number);
+    }
+    EXPECT_EQ(scalarText(u"select count(*) from T_WPurOuti"_s), u"2"_s);
+}
+
 // Two later lines of one order, item and place (the second stored beside the shown ones, as
 // older data or another workstation may hold them): deleting the line before them moves each up
 // by its own number, and the delete stands with what it gave back.
