@@ -102,8 +102,7 @@ salesapp::CustomerNoteDeclaration adviceNotes(const AdviceDeclaration &a)
             .deleteQuestion = a.deleteQuestion,
             .deleteTitle = a.deleteTitle,
             .deletesAboveHighest = true,
-            .showsSavedAgain = true,
-            .deleteNeedsDate = false};
+            .showsSavedAgain = true};
 }
 
 // A date or time as its box shows it (the date in the workstation's short date form) or as it
