@@ -2871,9 +2871,9 @@ TEST_F(ChartOfAccounts, AModifyOfAnAccountDeletedMeanwhileStoresNothingAndEnds)
     EXPECT_EQ(window->tree().nodeCount(), 6);
 }
 
-// A function catalogue without rows ends the rights step there and the buttons keep their
-// rights; a catalogue that does not name the window turns them off.
-TEST_F(ChartOfAccounts, AnEmptyCatalogueLeavesTheButtonsAsTheyStood)
+// A function catalogue without rows, or one that does not name the window, ends the rights
+// step there and the buttons keep their rights; one that names it gives the rights of its code.
+TEST_F(ChartOfAccounts, ACatalogueWithoutTheWindowLeavesTheButtonsAsTheyStood)
 {
     open(); // seeds the level-one accounts
     close();
@@ -2882,7 +2882,8 @@ TEST_F(ChartOfAccounts, AnEmptyCatalogueLeavesTheButtonsAsTheyStood)
     const struct {
         QString catalogue, buttons;
     } cases[] = {{u"delete from T_SModule"_s, u"AMD"_s},
-                 {u"update T_SModule set F_Forms = 'FrmOther'"_s, {}}};
+                 {u"update T_SModule set F_Forms = 'FrmOther'"_s, u"AMD"_s},
+                 {u"update T_SModule set F_ModuleID = 'Aap999'"_s, {}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.catalogue.toStdString());
         qe::test::execute(u"delete from T_SModule"_s);

@@ -38,11 +38,13 @@ frame::FormDeclaration chartOfAccounts()
 {
     using frame::field;
     return {
-        // A function catalogue without rows leaves the buttons' rights as they stood.
+        // A function catalogue without rows, or without the window's entry, leaves the
+        // buttons' rights as they stood.
         .window = {.formName = u"FrmAOact"_s,
                    .caption = u"会计科目"_s,
                    .logCode = u"Aap031"_s,
-                   .emptyCatalogueKeepsToolbar = true},
+                   .emptyCatalogueKeepsToolbar = true,
+                   .unnamedCatalogueKeepsToolbar = true},
         .toolbarName = u"tlbOAcct"_s,
         .fields = {field(u"txtAcctCode"_s, {}, u"总账科目"_s).at(0, 0),
                    field(u"txtAcctName"_s, {}, u"科目名称"_s).at(1, 0),
