@@ -282,6 +282,10 @@ struct DocumentMargins {
     int gridNarrower = 100; // a grid of the tab strip is this much narrower than the strip
     int treeBottom = 500;   // the tree ends this far above the window's lower edge
     int frameBelowTree = 100; // the frame is as high as the tree and this much more
+    // The frame ends frameBelowTree below the tree's bottom, whatever its top (a window whose
+    // lines and the rows under them end with the tree); false: it is as high as the tree and
+    // that much more.
+    bool endsWithTree = false;
     // The tab strip ends this far above the frame's bottom, or, where rows stand under it in
     // the frame (the sign-off, the line buttons), those rows end this far above it (rowsBottom)
     // and the strip ends above them.
