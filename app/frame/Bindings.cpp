@@ -130,6 +130,12 @@ ColumnBinding ColumnBinding::decimal(double minimum, double maximum, int decimal
     });
 }
 
+ColumnBinding ColumnBinding::figureAsTyped() const
+{
+    const qe::widgets::GridCellFormat any;
+    return decimal(any.minimum, any.maximum, qe::widgets::decimalsAsTyped);
+}
+
 ColumnBinding ColumnBinding::tick() const
 {
     return type(GridCellType::CheckBox);

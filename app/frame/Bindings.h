@@ -99,6 +99,8 @@ struct ColumnBinding {
     ColumnBinding whole(double minimum, double maximum) const;
     // Numbers with decimals from minimum to maximum, right-aligned.
     ColumnBinding decimal(double minimum, double maximum, int decimals = 2) const;
+    // A number cell, right-aligned, that keeps a figure with the decimals typed.
+    ColumnBinding figureAsTyped() const;
     ColumnBinding tick() const;
     // A check box cell's way with a stored value other than "1" and "0".
     ColumnBinding whenOtherTick(OtherTick how) const;

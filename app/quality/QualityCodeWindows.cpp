@@ -50,6 +50,8 @@ frame::MasterGridDeclaration badCodes()
                                   .whileModifying = false},
         // A reading of an emptied table leaves no row showing a code no longer stored.
         .keepsGridOnEmptyReading = false,
+        // The row Enter opens takes the cursor on its row header, which ends the edit.
+        .enterRowOnHeader = true,
     };
 }
 
@@ -79,6 +81,7 @@ frame::MasterGridDeclaration inspectors()
                                   .whileModifying = false,
                                   .refused = u"保存失败，请重新填写"_s},
         .keepsGridOnEmptyReading = false,
+        .enterRowOnHeader = true,
     };
 }
 
@@ -101,7 +104,15 @@ frame::MasterGridDeclaration testModes()
         .nothingToDelete = u"请选择一条记录！"_s,
         .deleteQuestion = u"您确定要删除所选择的记录吗？"_s,
         .deleteBox = frame::DeleteQuestionBox::yesNoWarning(),
-        .deleteDone = 1,
+        // The row leaves the list once the table no longer holds its name, also where another
+        // workstation deleted it first; a delete the database refused keeps it.
+        .stillStored =
+            [](const qe::Record &deleted) {
+                return qe::db::Connection::ofThread()
+                    .exec({u"select 1 from T_QTestMode where F_TestMode = ?"_s,
+                           {qe::getProperty(deleted, u"TestMode"_s)}})
+                    .next();
+            },
         .addRefused = frame::AddRefused::Never,
         // Nor is a failed add: the save ends, viewing.
         .addFailed = frame::AddFailed::EndsSave,

@@ -31,6 +31,7 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qualityapp {
 
@@ -102,16 +103,15 @@ frame::DocumentDeclaration inspectionWindow()
                    // The supplier box shares the department's place: one of them is shown.
                    frame::textField(SupplierField, {}, 1, 1),
                    frame::textField(SupplierName, u"名称"_s, 2, 1).fixed()},
-        // The quantities (送验, 良品, 不良) are plain cells that the change rules rewrite as
-        // their number: a number cell would round what is typed to two decimals, where the
-        // note stores the quantity whole.
+        // The quantities (送验, 良品, 不良) are number cells that keep the decimals typed: the
+        // note stores the quantity as typed, never rounded to the cell's decimals.
         .columns = {text(u"验收单序号"_s, 6).locked(), text(u"待检单号"_s, 12),
                     frame::buttonColumn(2.5, u" "_s), text(u"来由批号"_s, 12), text(u"订单批号"_s, 10),
                     text(u"产品编号"_s, 12), text(u"物料类型"_s, 8).locked(),
                     text(u"品名"_s, 12).locked(), text(u"规格"_s, 12).locked(),
-                    text(u"单位"_s, 5).locked(), text(u"送验数量"_s, 8),
-                    text(u"品检判定"_s, 10).list({}, true), text(u"良品数量"_s, 8),
-                    text(u"不良代码"_s, 8).list({}, true), text(u"不良数"_s, 7),
+                    text(u"单位"_s, 5).locked(), text(u"送验数量"_s, 8).figureAsTyped(),
+                    text(u"品检判定"_s, 10).list({}, true), text(u"良品数量"_s, 8).figureAsTyped(),
+                    text(u"不良代码"_s, 8).list({}, true), text(u"不良数"_s, 7).figureAsTyped(),
                     text(u"验收员"_s, 8).list({}, true), text(u"成品入库单号"_s, 12).locked(),
                     text(u"备注"_s, 16)},
         .lineButtons = {{u"cmdAdd"_s, u"增加明细(&W)"_s},
@@ -143,6 +143,19 @@ const QString ReportCaptions[] = {u"检验记录表"_s, u"验收单（依验收�
 QString quantity(double value)
 {
     return qe::numberText(value);
+}
+
+// A sum or difference of quantities at the most decimals they are shown with: the figure the
+// clerk works out (10.1 less 10 is 0.1, 0.1 and 0.2 make 0.3), not the binary figures'
+// remainder.
+double atDecimalsOf(double value, std::initializer_list<QString> shown)
+{
+    qsizetype decimals = 0;
+    for (const QString &text : shown)
+        if (const qsizetype dot = text.trimmed().indexOf(u'.'); dot >= 0)
+            decimals = std::max(decimals, text.trimmed().size() - dot - 1);
+    const double scale = std::pow(10.0, double(decimals));
+    return std::round(value * scale) / scale;
 }
 
 // A stored number of a line, blank for 0.
@@ -567,7 +580,8 @@ void frmQItemCheck::quantitiesChanged(int col)
     const int other = typed == ColBad ? ColGood : ColBad;
     const double value = number(typed);
     g.setText(row, typed, quantity(value));
-    g.setText(row, other, quantity(sent - value));
+    g.setText(row, other,
+              quantity(atDecimalsOf(sent - value, {g.text(row, ColSent), g.text(row, typed)})));
 }
 
 void frmQItemCheck::cellChanged(int col, int row)
@@ -763,7 +777,7 @@ bool frmQItemCheck::rowPasses(int row)
         return refuse(u"良品数量 和 不良品数量 不能同时为空！"_s);
     if (bad > sent)
         return refuse(u"不良品数量 不可能大于送验数量，请检查"_s);
-    if (good + bad != sent)
+    if (atDecimalsOf(good + bad, {text(ColGood), text(ColBad), text(ColSent)}) != sent)
         return refuse(u"良品数量、不良品数量 的和 不等于 送验数量，请重新输入！"_s);
     if (text(ColBadCode).isEmpty() && good != sent)
         return refuse(u"不良代码 不能为空！"_s);

@@ -40,14 +40,19 @@ bool fillLowStockGrid(qe::widgets::Grid &grid, const QString &itemType, bool gre
     for (int row = 1; row <= low.size(); ++row) {
         const core::clsWStockQtyh &item = low[row - 1];
         grid.setText(row, 1, item.ItemNo);
-        if (const std::optional<core::clsEItem> found = engapp::findItem(item.ItemNo))
+        // An item the item master does not hold leaves its name, specification and unit
+        // unwritten, and unshaded.
+        const std::optional<core::clsEItem> found = engapp::findItem(item.ItemNo);
+        if (found)
             engapp::showItem(grid, row, 2, *found);
         grid.setText(row, 5, figure(item.SafeQty));
         grid.setText(row, 6, figure(item.NoPoStockQty));
         grid.setText(row, 7, figure(item.SafeQty - item.NoPoStockQty));
         grid.setText(row, 8, figure(item.ReqQty));
-        if (greyOddRows)
-            frame::greyEverySecondRow(grid, row);
+        if (greyOddRows && row % 2 == 1)
+            for (int col = 1; col <= grid.maxCols(); ++col)
+                if (found || col == 1 || col > 4)
+                    grid.setBackColor(row, col, frame::ShadedGrey);
     }
     return true;
 }

@@ -16,9 +16,9 @@ extern const QString AllLowItems;
 // Designs the grid: item number, name, specification, unit, safety stock, free stock, the
 // quantity to requisition (safety less free stock) and the quantity on order.
 void designLowStockGrid(qe::widgets::Grid &grid);
-// Fills the grid with the low items of the type (AllLowItems: every type), odd rows grey where
-// the grid's window shades them (the stock table does, the low-stock list does not); false when
-// there are none.
+// Fills the grid with the low items of the type (AllLowItems: every type), the cells written
+// in odd rows grey where the grid's window shades them (the stock table does, the low-stock
+// list does not); false when there are none.
 bool fillLowStockGrid(qe::widgets::Grid &grid, const QString &itemType, bool greyOddRows);
 
 } // namespace stockapp

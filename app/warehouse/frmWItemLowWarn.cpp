@@ -52,9 +52,10 @@ frmWItemLowWarn::frmWItemLowWarn(QWidget *parent)
     bar->setRightPrint(u"1"_s);
     bar->setRightQuery(u"1"_s);
 
-    // A click beside the types lists the chosen one again.
-    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) { TreeviewClick(); });
-    handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { TreeviewClick(); });
+    // A click beside the types lists the chosen one again; its errors show as every
+    // handler's of the window do.
+    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) { listChosenType(); });
+    handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { listChosenType(); });
     handle(m_grid, &qe::widgets::Grid::cellDoubleClicked,
            [this](int col, int row) { shell::frmAEditGrid::editHeader(*m_grid, col, row); });
     handle(bar, &toolbar::BandBar::QureyClick, [this] {
@@ -98,10 +99,13 @@ void frmWItemLowWarn::FillItemLowWarn(const QString &itemType)
 
 void frmWItemLowWarn::TreeviewClick()
 {
-    trapped([this] {
-        if (const QTreeWidgetItem *node = m_tree->currentItem())
-            FillItemLowWarn(node->text(0));
-    }, {.icon = qe::ui::Icon::Critical, .title = declaration().caption});
+    trapped([this] { listChosenType(); }, captionedStop());
+}
+
+void frmWItemLowWarn::listChosenType()
+{
+    if (const QTreeWidgetItem *node = m_tree->currentItem())
+        FillItemLowWarn(node->text(0));
 }
 
 void frmWItemLowWarn::showItem(const QString &itemNo)

@@ -23,6 +23,7 @@ public:
     qe::widgets::NodeTree &tree() const { return *m_tree; }
     // The low items of the type ("低于安全库存物料": all), or five empty rows.
     void FillItemLowWarn(const QString &itemType);
+    // The tree's click run by another window: an error shows as a stop under the caption.
     void TreeviewClick();
     // Shows the list of every low item with the item's row active.
     void showItem(const QString &itemNo);
@@ -32,6 +33,9 @@ protected:
     void Form_Load() override;
 
 private:
+    // The list of the chosen node's type.
+    void listChosenType();
+
     qe::widgets::NodeTree *m_tree;
     qe::widgets::Grid *m_grid;
     QAction *m_print;

@@ -98,6 +98,8 @@ frame::DocumentDeclaration safeWindow()
         .commands = safeCommands(),
         .enterMovesFields = false,
         .enterAddsLine = true,
+        // Also while a note is only viewed: the cursor's place alone decides.
+        .enterAddsLineInAnyMode = true,
         // A note's stored lines are rewritten over the item each row was loaded with, so the
         // line button takes only rows added since.
         .keepsStoredLines = QString(),
@@ -208,8 +210,8 @@ void frmWSafe::treeClick()
     const QTreeWidgetItem *node = tree().currentItem();
     forgetChosenLine();
     // Any click gives the browsing toolbar back by the user's rights, also after a written
-    // note took it away; Update and Delete only while a note is shown.
-    refreshCommands(!fieldText(NumberField).isEmpty());
+    // note took it away and while no note is shown (whose Delete then says there is none).
+    refreshCommands();
     if (!isDocumentNode(node))
         return;
     core::clsWSafeh header;
@@ -398,14 +400,23 @@ void frmWSafe::SaveClick()
 {
     if (m_mode == WindowMode::Adding && grid().maxRows() == 0)
         return say(u"该安全库存单没有具体明细存在，不能保存，请添加明细"_s);
-    if (m_mode == WindowMode::Adding &&
-        (fieldText(NumberField).isEmpty() || fieldText(DateField).isEmpty() ||
-         fieldText(TablerField).isEmpty()))
-        return say(u"安全库存单号、单号设置日期、制单人各项不能为空，请填写！"_s);
+    // The rows added since the note was shown are stored under its number, date and maker,
+    // while adding and modifying alike: all three are asked for at the first of them, after
+    // the loaded rows typed into have passed.
     core::clsWSafei line;
-    for (int row = 1; row <= grid().maxRows(); ++row)
-        if (savesRow(row) && !fillLineRecord(row, line))
+    bool headerAsked = false;
+    for (int row = 1; row <= grid().maxRows(); ++row) {
+        if (!savesRow(row))
+            continue;
+        if (!headerAsked && grid().rowKey(row).toString().isEmpty()) {
+            headerAsked = true;
+            if (fieldText(NumberField).isEmpty() || fieldText(DateField).isEmpty() ||
+                fieldText(TablerField).isEmpty())
+                return say(u"安全库存单号、单号设置日期、制单人各项不能为空，请填写！"_s);
+        }
+        if (!fillLineRecord(row, line))
             return;
+    }
     const bool adding = m_mode == WindowMode::Adding;
     if (adding) {
         const double highest = shell::GetTodayMaxNo(u"t_wsafeh"_s, u"F_CoNo"_s);
@@ -414,11 +425,14 @@ void frmWSafe::SaveClick()
     }
     // A new note whose number another workstation stored since the look at today's highest is
     // saved again under today's next number, which the clerk is told as by that look.
+    // A modify begun while no note was shown has no row to store (the first would have
+    // wanted a number): it ends as a save does.
     double shown = number();
     if ((adding ? frame::saveRenumbering(
                       shown, [] { return shell::GetTodayNextNo(u"t_wsafeh"_s, u"F_CoNo"_s); },
                       [this](double next) { renumbered(next); }, [this] { return saveNote(); })
-                : saveNote()) != 1)
+         : fieldText(NumberField).isEmpty() ? qint16(1)
+                                            : saveNote()) != 1)
         return;
     const QString saved = fieldText(NumberField);
     // The maker stays as the clerk saw it: a new note's is the login name Add wrote, which the
@@ -429,6 +443,8 @@ void frmWSafe::SaveClick()
     selectDocumentNode(saved);
     TreeviewClick();
     setFieldText(TablerField, maker);
+    // The clerk goes on from the saved note's node.
+    tree().setFocus();
 }
 
 // Whether the note is stored, and whether it is checked or approved, as it stands now: its

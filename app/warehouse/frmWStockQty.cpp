@@ -111,10 +111,12 @@ frmWStockQty::frmWStockQty(QWidget *parent)
         {{u"Command1"_s, u"仓库库存"_s, u"FrmQueryWStockQty"_s, u"Wrp004"_s},
          {u"Command2"_s, u"低于安全库存物料"_s, u"FrmQueryWItemLowWarn"_s, u"Wrp016"_s}});
 
+    // The low-stock list lies over the place grid, in the same place, while it is shown.
     auto *placePage = new QWidget;
-    auto *placeLayout = new QVBoxLayout(placePage);
-    placeLayout->addWidget(m_places, 1);
-    placeLayout->addWidget(m_low, 1);
+    auto *placeLayout = new QGridLayout(placePage);
+    placeLayout->addWidget(m_places, 0, 0);
+    placeLayout->addWidget(m_low, 0, 0);
+    m_low->raise();
     m_tabs->addTab(placePage, u"储位库存分布"_s);
     auto *batchPage = new QWidget;
     (new QVBoxLayout(batchPage))->addWidget(m_batches, 1);
@@ -136,9 +138,10 @@ frmWStockQty::frmWStockQty(QWidget *parent)
     resize(1100, 600);
 
     using toolbar::BandBar;
-    // A click beside the items shows the chosen one again.
-    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) { TreeviewClick(); });
-    handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { TreeviewClick(); });
+    // A click beside the items shows the chosen one again; its errors show as every
+    // handler's of the window do.
+    handle(m_tree, &qe::widgets::NodeTree::nodeClick, [this](QTreeWidgetItem *) { showChosenNode(); });
+    handle(m_tree, &qe::widgets::NodeTree::spaceClick, [this] { showChosenNode(); });
     handle(m_bar, &BandBar::UpdateClick, [this] { UpdateClick(); });
     handle(m_bar, &BandBar::SaveClick, [this] { SaveClick(); });
     handle(m_bar, &BandBar::NullClick, [this] { NullClick(); });
@@ -213,22 +216,23 @@ void frmWStockQty::loadItemTree()
 
 void frmWStockQty::TreeviewClick()
 {
-    trapped(
-        [this] {
-            const QTreeWidgetItem *node = m_tree->currentItem();
-            if (!node)
-                return;
-            const QString text = node->text(0);
-            const QString parent = node->parent() ? node->parent()->text(0) : QString();
-            const bool category = text == Category || (parent == Category && Types.contains(text));
-            const bool low = text == AllLowItems || (parent == AllLowItems && Types.contains(text));
-            m_low->setVisible(low);
-            if (low)
-                FillItemLowWarn(text);
-            else if (!category)
-                ShowItem(text);
-        },
-        {.icon = qe::ui::Icon::Critical, .title = declaration().caption});
+    trapped([this] { showChosenNode(); }, captionedStop());
+}
+
+void frmWStockQty::showChosenNode()
+{
+    const QTreeWidgetItem *node = m_tree->currentItem();
+    if (!node)
+        return;
+    const QString text = node->text(0);
+    const QString parent = node->parent() ? node->parent()->text(0) : QString();
+    const bool category = text == Category || (parent == Category && Types.contains(text));
+    const bool low = text == AllLowItems || (parent == AllLowItems && Types.contains(text));
+    m_low->setVisible(low);
+    if (low)
+        FillItemLowWarn(text);
+    else if (!category)
+        ShowItem(text);
 }
 
 void frmWStockQty::ShowItem(const QString &itemNo)

@@ -38,6 +38,7 @@ public:
     void FillGrdi(const QString &itemNo);
     void FillGrds(const QString &itemNo);
     void FillItemLowWarn(const QString &itemType);
+    // The tree's click run by another window: an error shows as a stop under the caption.
     void TreeviewClick();
     void ShowItem(const QString &itemNo);
 
@@ -51,6 +52,8 @@ protected:
 
 private:
     void loadItemTree();
+    // The chosen node: an item is shown, a low-stock node lists its type over the places.
+    void showChosenNode();
     void setEditing(bool editing);
     void setBrowseToolbar();
     // The free-stock box when it is left while editing.

@@ -29,7 +29,8 @@ std::optional<QString> acceptedNumber(const GridCellFormat &format, const QStrin
         const qlonglong whole = typed.toLongLong(&ok);
         return ok ? std::optional(QString::number(whole)) : std::nullopt;
     }
-    return QString::number(value, 'f', format.decimals);
+    return format.decimals == decimalsAsTyped ? qe::numberText(value)
+                                              : QString::number(value, 'f', format.decimals);
 }
 
 // A date typed in one of the program's spellings or as the workstation writes short dates,
@@ -194,7 +195,7 @@ void appendCellText(QString &to, const GridCellFormat &format, const QVariant &v
         return;
     case QMetaType::Double:
     case QMetaType::Float:
-        if (format.type == GridCellType::Float)
+        if (format.type == GridCellType::Float && format.decimals != decimalsAsTyped)
             to += QString::number(value.toDouble(), 'f', format.decimals);
         else
             qe::appendNumberText(to, value.toDouble());

@@ -15,6 +15,10 @@ namespace qe::widgets {
 // minute and second, and keeps it as HH:mm (HH:mm:ss where it has seconds).
 enum class GridCellType { Edit, Static, Integer, Float, Date, Time, CheckBox, ComboBox, Button };
 
+// The decimals of a number cell that keeps a figure with the decimals typed, shown in its
+// general form (0.125 stays 0.125, 5 shows 5).
+constexpr int decimalsAsTyped = -1;
+
 struct GridCellFormat {
     GridCellType type = GridCellType::Edit;
     // The windows' designs allow 60 characters in a text cell (or a list cell that takes typed
@@ -24,7 +28,7 @@ struct GridCellFormat {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     double minimum = -99999999999.0;
     double maximum = 99999999999.0;
-    int decimals = 2;
+    int decimals = 2; // or decimalsAsTyped
     QStringList items;
     bool listEditable = false; // a drop-down cell that also takes typed text
     QString buttonText;

@@ -42,7 +42,8 @@ void followTyping(QLineEdit *line, QWidget *viewport)
 QValidator *numberValidator(const GridCellFormat &format, QObject *parent)
 {
     const QString sign = format.minimum < 0 ? QStringLiteral("-?") : QString();
-    const bool decimals = format.type == GridCellType::Float && format.decimals > 0;
+    const bool decimals = format.type == GridCellType::Float &&
+                          (format.decimals > 0 || format.decimals == decimalsAsTyped);
     return new QRegularExpressionValidator(
         QRegularExpression(sign + (decimals ? QStringLiteral("\\d*(\\.\\d*)?")
                                             : QStringLiteral("\\d*"))),

@@ -61,6 +61,46 @@ protected:
         this->close();
         return scalarText(QString::fromLatin1(pairs));
     }
+    // Enter in the name cell of the new row, case by case from an empty table: a row without
+    // its key or its name is refused with its message and opens none; a complete row is
+    // written and the next row opens with the cursor on its row header.
+    void enterCases(const char *table, const char *nameMissing)
+    {
+        struct Case {
+            const char *key;
+            const char *name;
+            const char *message;
+            int rows;
+            int activeCol;
+            const char *stored;
+        };
+        const Case cases[] = {
+            {"", "名", "代码不能为空，请填写完整才可以输入下一行记录", 1, 2, "0"},
+            {"K1", "", nameMissing, 1, 2, "0"},
+            {"K1", "名", "", 2, 0, "1"},
+        };
+        this->open();
+        this->click(Command::Add);
+        qe::widgets::Grid &g = this->window->grid();
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.key) + "/" + c.name);
+            this->messages.clear();
+            g.setText(1, 1, QString::fromUtf8(c.key));
+            g.setText(1, 2, QString::fromUtf8(c.name));
+            g.setActiveCell(1, 2);
+            QTest::keyClick(&g, Qt::Key_Return);
+            const QString message = QString::fromUtf8(c.message);
+            EXPECT_EQ(this->messages.texts(),
+                      message.isEmpty() ? QStringList() : QStringList{message});
+            EXPECT_EQ(g.maxRows(), c.rows);
+            EXPECT_EQ(g.activeRow(), c.rows);
+            EXPECT_EQ(g.activeCol(), c.activeCol);
+            EXPECT_EQ(scalarText(QStringLiteral("select count(*) from %1")
+                                     .arg(QLatin1String(table))),
+                      QString::fromLatin1(c.stored));
+        }
+        EXPECT_EQ(this->window->windowMode(), WindowMode::Adding);
+    }
     // A modification of one stored row cancelled after another workstation emptied the table:
     // the list read again shows no row, and only Add is left.
     void cancelOverAnEmptiedTable(const char *table)
@@ -105,6 +145,11 @@ protected:
 TEST_F(BadCodes, CancelOverAnEmptiedTableShowsNoRow)
 {
     cancelOverAnEmptiedTable("T_QBadCode");
+}
+
+TEST_F(BadCodes, EnterRefusesAnIncompleteRowAndOpensTheNextOnItsRowHeader)
+{
+    enterCases("T_QBadCode", "名称不能为空，请填写完整才可以输入下一行记录");
 }
 
 TEST_F(BadCodes, EnterWritesEachRowAndAUsedCodeIsNotDeleted)
@@ -223,6 +268,11 @@ protected:
 TEST_F(Inspectors, CancelOverAnEmptiedTableShowsNoRow)
 {
     cancelOverAnEmptiedTable("T_QCheck");
+}
+
+TEST_F(Inspectors, EnterRefusesAnIncompleteRowAndOpensTheNextOnItsRowHeader)
+{
+    enterCases("T_QCheck", "验收员不能为空，请填写完整才可以输入下一行记录");
 }
 
 TEST_F(Inspectors, AnInspectorAddedElsewhereMeanwhileIsRefusedOnEnter)
@@ -358,6 +408,44 @@ TEST_F(TestModes, DeleteNeedsAChosenRowAndTheLastRowGoneTurnsModifyAndDeleteOff)
     EXPECT_EQ(g.maxRows(), 0);
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_QTestMode")), QStringLiteral("0"));
     EXPECT_EQ(usable(), QStringLiteral("A"));
+}
+
+// A delete answered Yes takes the row out of the list once the table no longer holds its
+// name, also where another workstation deleted it first; a delete the database refused keeps
+// the row. The data tier says why either way.
+TEST_F(TestModes, ADeletedRowLeavesTheListOnceItsNameIsNoLongerStored)
+{
+    struct Case {
+        const char *meanwhile;
+        int rows;
+        const char *stored;
+    };
+    const Case cases[] = {
+        {"delete from T_QTestMode where F_TestMode = 'A'", 1, "B"},
+        {"create trigger refuse_a before delete on T_QTestMode for each row signal sqlstate "
+         "'45000' set message_text = 'refused'",
+         2, "A,B"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        execute(QStringLiteral("delete from T_QTestMode"));
+        execute(QStringLiteral("insert into T_QTestMode values ('A'), ('B')"));
+        open();
+        qe::widgets::Grid &g = window->grid();
+        g.setActiveCell(1, 1);
+        execute(QString::fromLatin1(c.meanwhile));
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+        execute(QStringLiteral("drop trigger if exists refuse_a"));
+        EXPECT_EQ(messages.texts().size(), 2) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(g.maxRows(), c.rows);
+        EXPECT_EQ(g.text(1, 1), QString::fromLatin1(c.stored).left(1));
+        EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_TestMode order by "
+                                            "F_TestMode) from T_QTestMode")),
+                  QString::fromLatin1(c.stored));
+        close();
+    }
 }
 
 // Modify starts at the first row; its save checks row by row, each row's name first for

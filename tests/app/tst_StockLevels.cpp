@@ -504,6 +504,29 @@ TEST_F(StockTable, TheLowStockListByTypeAndItsPrints)
 }
 
 
+// The stock table's low-stock list lies over the place grid, in its place, and shades in its
+// odd rows only the cells it writes: an item the item master does not hold leaves its name,
+// specification and unit unwritten and white.
+TEST_F(StockTable, TheLowListLiesOverThePlacesAndShadesTheCellsItWrites)
+{
+    execute(QStringLiteral("update T_WStockQtyh set F_SafeQty = 0 where F_ItemNo = 'B1'"));
+    execute(QStringLiteral("insert into T_WStockQtyh values ('Z9', 5, 0, 1)"));
+    open();
+    window->tree().selectNode(window->tree().node(2));
+    window->TreeviewClick();
+    QCoreApplication::processEvents();
+    const qe::widgets::Grid &low = window->lowItems();
+    ASSERT_TRUE(low.isVisible());
+    EXPECT_EQ(low.geometry(), window->places().geometry());
+    ASSERT_EQ(low.maxRows(), 1);
+    QStringList shaded;
+    for (int col = 1; col <= low.maxCols(); ++col)
+        if (low.model()->index(0, col - 1).data(Qt::BackgroundRole).value<QBrush>().color() ==
+            QColor(224, 224, 224))
+            shaded << QString::number(col);
+    EXPECT_EQ(shaded.join(u','), QStringLiteral("1,5,6,7,8"));
+}
+
 // Print shows the panel of the two prints over the window, moving nothing; a print button
 // without its report right says so and hides the panel all the same.
 TEST_F(StockTable, ThePrintPanelLiesOverTheWindow)

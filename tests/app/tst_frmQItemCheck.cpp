@@ -337,6 +337,44 @@ TEST_F(InspectionNote, SaveRefusesALineThatFailsItsCheckAndWritesNothing)
     EXPECT_EQ(pendingSums(), QStringLiteral("A1:0/0/0:,A2:0/0/0:"));
 }
 
+// The quantities keep the decimals typed, and the defective quantity that follows the good
+// has the decimals of the two figures it is taken from: the grid shows them and the note
+// stores them, neither rounded nor carrying the binary figures' remainders.
+TEST_F(InspectionNote, TypedQuantitiesAreShownAndStoredWithTheirDecimals)
+{
+    struct Case {
+        const char *sent;
+        const char *good;
+        const char *badCode;
+        const char *shownBad;
+        const char *stored;
+    };
+    const Case cases[] = {
+        {"0.125", "0.125", "", "0", "1=A1:0.125/0.125/0::C1"},
+        {"10.125", "10", "B1", "0.125", "1=A1:10.125/10/0.125:B1:C1"},
+        {"10.1", "10", "B1", "0.1", "1=A1:10.1/10/0.1:B1:C1"},
+        {"0.3", "0.1", "B1", "0.2", "1=A1:0.3/0.1/0.2:B1:C1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sent);
+        qe::test::clearTables({"T_QItemh", "T_QItemi", "T_SItemNo"});
+        execute(QStringLiteral("update T_WItemi set F_SendQtySum = 0, F_AllowQtySum = 0, "
+                               "F_BadQtySum = 0"));
+        open();
+        addForP1();
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        typeLine(1, QStringLiteral("A1"), QString::fromLatin1(c.sent), QString::fromLatin1(c.good),
+                 QString::fromLatin1(c.badCode));
+        EXPECT_EQ(grid().text(1, Sent), QString::fromLatin1(c.sent));
+        EXPECT_EQ(grid().text(1, Bad), QString::fromLatin1(c.shownBad));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(storedLines(), QString::fromLatin1(c.stored));
+        close();
+    }
+}
+
 TEST_F(InspectionNote, ALineOfAnotherSupplierOrARepeatedLineIsRefusedAsTyped)
 {
     open();

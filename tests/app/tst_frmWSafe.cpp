@@ -601,46 +601,57 @@ TEST_F(SafeWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
     EXPECT_EQ(window->fieldText(QStringLiteral("txtCoNo")), QString()) << "no note is left";
 }
 
-// The number, date and maker are asked for while a note is added only: a modify that adds a
-// row saves it also under a maker whose name the note cannot show (a maker stored by name
-// shows none, as the maker is looked up by user identifier).
-TEST_F(SafeWindow, AModifyAddingARowSavesUnderAMakerTheNoteCannotShow)
+// A modify that adds a row asks for the number, date and maker as a new note does: a maker
+// stored by login name shows none (the maker is looked up by user identifier), so such a note
+// takes no new row, while a loaded row typed into is still saved.
+TEST_F(SafeWindow, AModifyAddingARowWantsTheMakerShown)
 {
     execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) "
                            "values ('A3', '螺母', 'M5', '个')"));
     struct Case {
         const char *maker; // F_Tabler as stored: a user identifier shows its name
         const char *shown;
+        bool addsRow; // else the first loaded row's quantity is typed over
+        const char *message;
         const char *stored;
+        frame::WindowMode mode;
     };
     const Case cases[] = {
-        {"U1", "张三", "A1=5,A2=5,A3=4"},
-        {"zhang", "", "A1=5,A2=5,A3=4"},
+        {"U1", "张三", true, nullptr, "A1=5,A2=5,A3=4", frame::WindowMode::Viewing},
+        {"zhang", "", true, "安全库存单号、单号设置日期、制单人各项不能为空，请填写！",
+         "A1=5,A2=5", frame::WindowMode::Modifying},
+        {"zhang", "", false, nullptr, "A1=7,A2=5", frame::WindowMode::Viewing},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.maker);
+        SCOPED_TRACE(std::string(c.maker) + (c.addsRow ? " adds" : " types"));
         qe::test::clearTables({"t_wsafeh", "t_wsafei", "T_SItemNo"});
+        messages.clear();
         open();
         addNote("5");
         execute(QStringLiteral("update t_wsafeh set F_Tabler = '%1'").arg(QLatin1StringView(c.maker)));
         window->TreeviewClick();
         ASSERT_EQ(window->fieldText(QStringLiteral("txtTabler")), QString::fromUtf8(c.shown));
         click(Command::Update);
-        button("cmdAddDetail");
-        ASSERT_EQ(window->grid().maxRows(), 3);
-        qe::test::typeIntoCell(window->grid(), 3, 1, QStringLiteral("A3"));
-        // Set, not typed: Enter in the last cell would open a new row.
-        window->grid().setText(3, 6, QStringLiteral("4"));
+        if (c.addsRow) {
+            button("cmdAddDetail");
+            ASSERT_EQ(window->grid().maxRows(), 3);
+            qe::test::typeIntoCell(window->grid(), 3, 1, QStringLiteral("A3"));
+            // Set, not typed: Enter in the last cell would open a new row.
+            window->grid().setText(3, 6, QStringLiteral("4"));
+        } else {
+            qe::test::typeIntoCell(window->grid(), 1, 6, QStringLiteral("7"));
+        }
         messages.clear();
         click(Command::Save);
-        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(messages.texts(),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
         EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_ItemNo, '=', F_SafeQty + 0 "
                                             "order by F_ItemNo) from t_wsafei"))
                       .toStdString(),
                   c.stored);
         EXPECT_EQ(scalarText(QStringLiteral("select F_Tabler from t_wsafeh")).toStdString(),
                   c.maker);
-        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+        EXPECT_EQ(window->windowMode(), c.mode);
         close();
     }
 }
@@ -884,4 +895,92 @@ TEST_F(SafeWindow, AClickBesideAWrittenNoteGivesTheBrowsingToolbarBack)
     window->tree().selectNode(window->tree().node(3));
     window->TreeviewClick();
     EXPECT_EQ(usable(), QStringLiteral("A"));
+}
+
+// A click on the tree gives Update and Delete by the user's rights also while no note is
+// shown: Delete then says there is none, and a modify begun on no note takes no row without a
+// number and otherwise ends as a save does.
+TEST_F(SafeWindow, AClickWhileNoNoteIsShownOffersUpdateAndDelete)
+{
+    const struct {
+        bool addsRow;
+        const char *message;
+        frame::WindowMode mode;
+    } cases[] = {
+        {false, nullptr, frame::WindowMode::Viewing},
+        {true, "安全库存单号、单号设置日期、制单人各项不能为空，请填写！",
+         frame::WindowMode::Modifying},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.addsRow);
+        open();
+        ASSERT_EQ(usable(), QStringLiteral("A"));
+        window->tree().selectNode(window->tree().node(1));
+        window->TreeviewClick();
+        EXPECT_EQ(usable(), QStringLiteral("AMD"));
+        messages.clear();
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已无记录可删除！！！")});
+        click(Command::Update);
+        ASSERT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+        if (c.addsRow) {
+            button("cmdAddDetail");
+            qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("A1"));
+            window->grid().setText(1, 6, QStringLiteral("3"));
+        }
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
+        EXPECT_EQ(window->windowMode(), c.mode);
+        EXPECT_EQ(stored(), "");
+        close();
+    }
+}
+
+// A save, of a new note or of a modified one, ends with the tree focused on the saved note.
+TEST_F(SafeWindow, ASaveEndsInTheTree)
+{
+    for (const bool modifies : {false, true}) {
+        SCOPED_TRACE(modifies);
+        qe::test::clearTables({"t_wsafeh", "t_wsafei", "T_SItemNo"});
+        open();
+        typeNote("5");
+        if (modifies) {
+            click(Command::Save);
+            click(Command::Update);
+            qe::test::typeIntoCell(window->grid(), 1, 6, QStringLiteral("6"));
+        }
+        window->grid().setFocus();
+        click(Command::Save);
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+        EXPECT_TRUE(window->tree().hasFocus());
+        ASSERT_TRUE(window->tree().currentItem());
+        EXPECT_EQ(window->tree().currentItem()->text(0), QString::number(number));
+        close();
+    }
+}
+
+// Enter in the last cell of the last row appends a row after a whole one whatever the note is
+// doing: while it is only viewed as while it is modified.
+TEST_F(SafeWindow, EnterInTheLastCellAddsARowAlsoWhileViewing)
+{
+    for (const bool modifies : {false, true}) {
+        SCOPED_TRACE(modifies);
+        qe::test::clearTables({"t_wsafeh", "t_wsafei", "T_SItemNo"});
+        open();
+        addNote("5");
+        if (modifies)
+            click(Command::Update);
+        qe::widgets::Grid &g = window->grid();
+        ASSERT_EQ(g.maxRows(), 2);
+        g.setActiveCell(2, 6);
+        messages.clear();
+        QTest::keyClick(&g, Qt::Key_Return);
+        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(g.maxRows(), 3);
+        EXPECT_EQ(g.activeRow(), 3);
+        EXPECT_EQ(g.activeCol(), 1);
+        close();
+    }
 }
