@@ -1636,9 +1636,10 @@ void DocumentWindow::keepMargins()
     m_tree->setMaximumHeight(treeHeight);
     // The frame's bottom, and what ends it: the tab strip, or the rows under it (as high as
     // they stand now, with the space above them).
-    const int frameBottom = m.frameAboveBottom
-                                ? outer.height() - pixels(*m.frameAboveBottom)
-                                : frameTop + treeHeight + pixels(m.frameBelowTree);
+    const int frameBottom =
+        m.frameAboveBottom
+            ? outer.height() - pixels(*m.frameAboveBottom)
+            : (m.endsWithTree ? m_tree->y() : frameTop) + treeHeight + pixels(m.frameBelowTree);
     const int lines = m_right->indexOf(m_linesBlock);
     int rowsHeight = 0;
     for (int i = lines + 1; i < m_right->count(); ++i)

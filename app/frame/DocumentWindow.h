@@ -285,6 +285,10 @@ struct DocumentMargins {
     // Where set, the frame ends this far above the window's lower edge instead, whatever the
     // tree's height: it follows the window, not the tree.
     std::optional<int> frameAboveBottom;
+    // The frame ends frameBelowTree below the tree's bottom, whatever its top (a window whose
+    // lines and the rows under them end with the tree); false: it is as high as the tree and
+    // that much more.
+    bool endsWithTree = false;
     // The tab strip ends this far above the frame's bottom, or, where rows stand under it in
     // the frame (the sign-off, the line buttons), those rows end this far above it (rowsBottom)
     // and the strip ends above them.

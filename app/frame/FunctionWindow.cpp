@@ -278,7 +278,7 @@ void FunctionWindow::applyRightsRow(toolbar::BandBar &bar, const core::clsSRight
 {
     using toolbar::Command;
     bar.setRightStr(QStringLiteral("00000000"));
-    if (right.ModuleID.isEmpty() && m_catalogueEmpty && m_declaration.emptyCatalogueKeepsToolbar)
+    if (right.ModuleID.isEmpty() && m_keepsToolbar)
         return;
     if (right.ModuleID.isEmpty()) {
         // No right of its own: never the rights another window found before.
@@ -303,31 +303,35 @@ void FunctionWindow::applyRightsRow(toolbar::BandBar &bar, const core::clsSRight
 
 core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
 {
+    m_keepsToolbar = false;
     if (rightCode.isEmpty() && !m_declaration.rightsCode.isEmpty()) {
-        m_catalogueEmpty = false;
         m_moduleId = m_declaration.rightsCode;
         m_keptRight = userRights(m_declaration.rightsCode);
         return m_keptRight;
     }
     QList<core::clsSModule> catalogue;
     sysrules::clsBusSModule().QueryALL(catalogue);
-    m_catalogueEmpty = catalogue.isEmpty();
-    // Where an empty catalogue keeps the buttons' rights, they are the ones the last rights
-    // step read: an add or a modify in between turned the buttons off, not their rights.
-    if (m_catalogueEmpty && m_declaration.emptyCatalogueKeepsToolbar)
+    // Where a catalogue without the window's entry keeps the buttons' rights, they are the
+    // ones the last rights step read: an add or a modify in between turned the buttons off,
+    // not their rights.
+    if (catalogue.isEmpty() && m_declaration.emptyCatalogueKeepsToolbar) {
+        m_keepsToolbar = true;
         return m_keptRight;
-    m_moduleId.clear();
-    m_keptRight = {};
+    }
     const bool exact = m_declaration.rightsFormExact;
     const QString form =
         m_declaration.rightsForm.isEmpty() ? m_declaration.formName : m_declaration.rightsForm;
     const QString name = exact ? form : form.trimmed();
-    for (const core::clsSModule &entry : catalogue) {
-        if ((exact ? entry.Forms : entry.Forms.trimmed()) == name) {
-            m_moduleId = entry.ModuleID.trimmed();
-            break;
-        }
+    const auto entry = std::find_if(catalogue.cbegin(), catalogue.cend(), [&](const auto &e) {
+        return (exact ? e.Forms : e.Forms.trimmed()) == name;
+    });
+    if (entry == catalogue.cend() && !catalogue.isEmpty() && rightCode.isEmpty() &&
+        m_declaration.unnamedCatalogueKeepsToolbar) {
+        m_keepsToolbar = true;
+        return m_keptRight;
     }
+    m_moduleId = entry == catalogue.cend() ? QString() : entry->ModuleID.trimmed();
+    m_keptRight = {};
     const QString code = rightCode.isEmpty() ? m_moduleId : rightCode;
     if (catalogue.isEmpty() || code.isEmpty())
         return {};

@@ -70,6 +70,9 @@ struct WindowDeclaration {
     // A function catalogue without rows ends the toolbar's rights step with the buttons as they
     // stood; false: they go off, as for a window the catalogue does not name.
     bool emptyCatalogueKeepsToolbar = false;
+    // A function catalogue whose entries name another window only ends the toolbar's rights
+    // step with the buttons as they stood too; false: they go off.
+    bool unnamedCatalogueKeepsToolbar = false;
     // A rights flag other than 1 and 0 leaves its button as it was.
     OtherRightFlags otherRightFlags = OtherRightFlags::LeaveButton;
     // The window name whose catalogue entry gives the toolbar's right code, for a window that
@@ -296,7 +299,9 @@ private:
 
     WindowDeclaration m_declaration;
     QString m_moduleId;
-    bool m_catalogueEmpty = false; // the function catalogue had no rows at the last rights step
+    // The last rights step found no catalogue entry to follow (no rows, or none naming the
+    // window) where the window keeps its buttons then.
+    bool m_keepsToolbar = false;
     core::clsSRight m_keptRight;   // the rights row the last step over a catalogue read
     QPointer<QWidget> m_opener;
     core::clsSLog m_log;

@@ -344,13 +344,19 @@ void frmPMrp::ShowBatchHeader()
     plan.ProdNo = m_shownBatch.toDouble();
     if (planrules::clsBusPMrph().QueryProdNoRecord(plan) != 1)
         return;
-    // Each label change looks up what its label names, its errors told in the window's box.
-    label(u"lblProdNo"_s).setText(batchText(plan.ProdNo));
-    trapped([this] { lblProdNo_Change(); });
+    // A label whose text changes looks up what it names, its errors told in the window's box;
+    // a label given the text it shows already looks up nothing.
+    const auto change = [this](const QString &name, const QString &text, void (frmPMrp::*step)()) {
+        QLabel &shown = label(name);
+        if (shown.text() == text)
+            return;
+        shown.setText(text);
+        trapped([this, step] { (this->*step)(); });
+    };
+    change(u"lblProdNo"_s, batchText(plan.ProdNo), &frmPMrp::lblProdNo_Change);
     if (label(u"lblProdNo"_s).text().isEmpty())
         return;
-    label(u"lblItemNo"_s).setText(plan.ItemNo.trimmed());
-    trapped([this] { lblItemNo_Change(); });
+    change(u"lblItemNo"_s, plan.ItemNo.trimmed(), &frmPMrp::lblItemNo_Change);
 }
 
 // The sales order the batch was reviewed under: its customer, order number and date.

@@ -65,7 +65,7 @@ frame::FormDeclaration adviceForm(const AdviceDeclaration &a)
         .toolbarName = u"tbarQCustAdvice"_s,
         .toolbarKind = frame::ToolbarKind::BandBar2,
         .fields = {box(PartnerField, a.partnerLabel, 0, 0),
-                   box(PartnerName, a.partnerNameLabel, 0, 1),
+                   box(PartnerName, a.partnerNameLabel, 0, 1).as(FieldKind::Label),
                    box(NumberField, a.numberLabel, 1, 0), box(TimeField, u"记录时间"_s, 1, 1),
                    box(ItemField, u"产品编号"_s, 2, 0), box(u"txtItemName"_s, u"品名"_s, 2, 1),
                    box(u"txtItemdesc"_s, u"规格"_s, 3, 0), box(u"txtUnit"_s, u"单位"_s, 3, 1),
@@ -102,8 +102,7 @@ salesapp::CustomerNoteDeclaration adviceNotes(const AdviceDeclaration &a)
             .deleteQuestion = a.deleteQuestion,
             .deleteTitle = a.deleteTitle,
             .deletesAboveHighest = true,
-            .showsSavedAgain = true,
-            .deleteNeedsDate = false};
+            .showsSavedAgain = true};
 }
 
 // A date or time as its box shows it (the date in the workstation's short date form) or as it
@@ -122,8 +121,6 @@ AdviceWindow::AdviceWindow(const AdviceDeclaration &advice, QWidget *parent)
     for (const QString &name : Answers + QStringList{u"txtCompDesc"_s, u"txtAskDesc"_s})
         field<QPlainTextEdit>(name).setFixedHeight(44);
     addTreeBody(&form());
-    // The partner's name is shown, never typed into or tabbed through.
-    field<QLineEdit>(PartnerName).setFocusPolicy(Qt::NoFocus);
 
     // The finders and the date button, usable only while a case is edited.
     QLineEdit &partner = field<QLineEdit>(PartnerField);
@@ -347,7 +344,7 @@ void AdviceWindow::presetNew()
 void AdviceWindow::setEditing(bool editing)
 {
     // The item's name, specification and unit only ever follow the item.
-    for (const QString &name : ItemDetails + QStringList{PartnerName})
+    for (const QString &name : ItemDetails)
         field<QLineEdit>(name).setReadOnly(true);
     for (QAction *button : findChildren<QAction *>())
         if (button->objectName().startsWith(u"cmd"_s))

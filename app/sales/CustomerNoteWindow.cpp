@@ -226,8 +226,7 @@ void CustomerNoteWindow::NullClick()
 void CustomerNoteWindow::DeleteClick()
 {
     const QString number = text(m_note.numberField);
-    if (number.isEmpty() ||
-        (m_note.deleteNeedsDate && text(m_note.dateField).trimmed().isEmpty()))
+    if (text(m_note.shownField.isEmpty() ? m_note.numberField : m_note.shownField).isEmpty())
         return say(QStringLiteral("已无记录可删除！！！"));
     if (refusesDelete())
         return;

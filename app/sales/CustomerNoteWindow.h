@@ -32,9 +32,9 @@ struct CustomerNoteDeclaration {
     // the number and date fields, the rest of the typing staying locked on screen. False:
     // Cancel empties the form first.
     bool cancelKeepsTyping = false;
-    // Delete finds nothing to delete also while the date field is empty; false: the number
-    // field alone tells whether a note is shown.
-    bool deleteNeedsDate = true;
+    // The field whose emptiness tells Delete that no note is shown ("已无记录可删除！！！");
+    // empty: the number field.
+    QString shownField;
 };
 
 // The notes of a customer kept one at a time (samples, satisfaction surveys): listed by

@@ -91,7 +91,8 @@ CustomerNoteDeclaration surveyNotes()
                 u"注意！你正在执行编号为%1的客户满意度调查单的删除操作，是否真的执行该命令？"_s,
             .deleteTitle = u"客户满意度调查"_s,
             .showsSavedAgain = true,
-            .cancelKeepsTyping = true};
+            .cancelKeepsTyping = true,
+            .shownField = u"txtInvestDate"_s};
 }
 
 // A rating group: its caption on the form and its options with their scores.

@@ -1,6 +1,8 @@
 #include "app/production/frmMMakePlan.h"
 #include "app/production/frmMRepair.h"
 #include "app/production/frmMScrap.h"
+#include "app/shell/WindowRegistry.h"
+#include "app/suite/ledger/JournalWindows.h"
 #include "app/warehouse/frmWInStock.h"
 #include "app/warehouse/frmWItem.h"
 #include "app/warehouse/frmWItemChkOut.h"
@@ -264,6 +266,58 @@ TEST_F(DocumentWindowSizes, TheProductReturnsTreeAndCaptionStripKeepTheirDesigne
     }
     holder->close();
     QCoreApplication::processEvents();
+}
+
+// A voucher-shaped window (journal entries, vouchers, expense claims) keeps no frame of its
+// own around the lines: they end 100 twips inside the outer width, the tree 500 twips above
+// the outer bottom, and the row under the lines (the line buttons, the sign-off) ends level
+// with the tree, the lines taking what the window grows by.
+TEST_F(DocumentWindowSizes, AVouchersLinesAndTheRowUnderThemEndWithTheTree)
+{
+    logInAsAdministrator();
+    ledgerapp::registerWindows(shell::WindowRegistry::instance());
+    const QSize sizes[] = {{1000, 650}, {1400, 900}, {}}; // the last: maximised
+    const struct {
+        const char *window, *lines, *lastRow;
+    } windows[] = {{"FrmAOjdt", "grdJdt1", "cmdAddDetail"},
+                   {"FrmAObtd", "grdBtd1", "cmdAddDetail"},
+                   {"FrmAojwo", "SSTab1", "CmdChk"}};
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.window);
+        auto *window =
+            qobject_cast<frame::DocumentWindow *>(open<QWidget>(QString::fromLatin1(w.window)));
+        ASSERT_NE(window, nullptr);
+        auto *holder = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+        const auto *lines = window->findChild<QWidget *>(QString::fromLatin1(w.lines));
+        const auto *row = window->findChild<QWidget *>(QString::fromLatin1(w.lastRow));
+        ASSERT_TRUE(holder && lines && row);
+        const QWidget &tree = window->tree();
+        QSize before;
+        int linesHeight = 0;
+        for (const QSize &size : sizes) {
+            SCOPED_TRACE(size.isValid() ? size.width() : 0);
+            if (size.isValid()) {
+                holder->showNormal();
+                holder->resize(size);
+            } else {
+                holder->showMaximized();
+            }
+            QTest::qWait(100);
+            const QSize outer = holder->size();
+            const QRect block = placeIn(*window, *lines);
+            EXPECT_EQ(block.right() + 1, std::min(outer.width() - px(100), window->width()));
+            EXPECT_EQ(tree.geometry().bottom() + 1, outer.height() - px(500));
+            EXPECT_EQ(placeIn(*window, *row).bottom(), tree.geometry().bottom());
+            EXPECT_LT(block.bottom(), placeIn(*window, *row).top());
+            if (before.isValid()) {
+                EXPECT_EQ(block.height() - linesHeight, outer.height() - before.height());
+            }
+            before = outer;
+            linesHeight = block.height();
+        }
+        holder->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace

@@ -2871,9 +2871,9 @@ TEST_F(ChartOfAccounts, AModifyOfAnAccountDeletedMeanwhileStoresNothingAndEnds)
     EXPECT_EQ(window->tree().nodeCount(), 6);
 }
 
-// A function catalogue without rows ends the rights step there and the buttons keep their
-// rights; a catalogue that does not name the window turns them off.
-TEST_F(ChartOfAccounts, AnEmptyCatalogueLeavesTheButtonsAsTheyStood)
+// A function catalogue without rows, or one that does not name the window, ends the rights
+// step there and the buttons keep their rights; one that names it gives the rights of its code.
+TEST_F(ChartOfAccounts, ACatalogueWithoutTheWindowLeavesTheButtonsAsTheyStood)
 {
     open(); // seeds the level-one accounts
     close();
@@ -2882,7 +2882,8 @@ TEST_F(ChartOfAccounts, AnEmptyCatalogueLeavesTheButtonsAsTheyStood)
     const struct {
         QString catalogue, buttons;
     } cases[] = {{u"delete from T_SModule"_s, u"AMD"_s},
-                 {u"update T_SModule set F_Forms = 'FrmOther'"_s, {}}};
+                 {u"update T_SModule set F_Forms = 'FrmOther'"_s, u"AMD"_s},
+                 {u"update T_SModule set F_ModuleID = 'Aap999'"_s, {}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.catalogue.toStdString());
         qe::test::execute(u"delete from T_SModule"_s);
@@ -2934,11 +2935,49 @@ TEST_F(ChartOfAccounts, AnAccountWithoutItsParentStopsTheListingThere)
                       "('1002', '银行', 1, 3, '9999', 'Y'), ('1003', '其他', 1, 4, '1001', 'Y')"_s);
     messages.clear();
     open();
-    EXPECT_EQ(messages.texts(), QStringList{u"科目1002找不到上级科目9999"_s});
+    EXPECT_EQ(messages.texts(), QStringList{u"未找到节点: Key9999"_s});
     // The accounts sort by type and level: 资产 and 1001 stand, 1002 and every account after it
     // (1003, the other types' level-one accounts) are left out.
     EXPECT_EQ(window->tree().nodeCount(), 2);
     EXPECT_FALSE(window->tree().node(1)->isExpanded());
+}
+
+// Below a level-10 account the level list has no entry to choose: the add ends in the
+// program's error box and stays where it is, its fields locked. Locked lists are not greyed.
+TEST_F(ChartOfAccounts, NoSubAccountBelowLevelTenAndLockedListsStayUngreyed)
+{
+    open(); // seeds the level-one accounts
+    close();
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Levels, "
+                      "F_FatherNum, F_Postable) values ('1009', '深', 2, 9, '负债', 'N'), "
+                      "('1010', '底', 2, 10, '1009', 'Y')"_s);
+    messages.clear();
+    open();
+    ASSERT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+    const struct {
+        QString anchor;
+        QString said; // empty: the sub-account's level is chosen
+        bool locked;
+    } cases[] = {{u"1010"_s, u"无效的属性值"_s, true}, {u"1009"_s, {}, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.anchor.toStdString());
+        window->showAccount(c.anchor);
+        click(Command::Add);
+        messages.clear();
+        window->addButton(true).click();
+        EXPECT_EQ(messages.texts(), c.said.isEmpty() ? QStringList() : QStringList{c.said});
+        if (!c.said.isEmpty()) {
+            EXPECT_EQ(messages.messages().value(0).icon, qe::ui::Icon::Information);
+            EXPECT_EQ(messages.messages().value(0).title, u"Quennick软件"_s);
+        }
+        EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+        EXPECT_EQ(window->list(u"cboType"_s).currentText(), u"负债类"_s);
+        EXPECT_EQ(window->list(u"cboLevels"_s).currentText(), c.said.isEmpty() ? u"10"_s : QString());
+        EXPECT_EQ(window->findChild<QLineEdit *>(u"txtAcctCode"_s)->isReadOnly(), c.locked);
+        for (const QString &name : {u"cboType"_s, u"cboLevels"_s, u"txtFatherNum"_s})
+            EXPECT_TRUE(window->list(name).isEnabled()) << qPrintable(name);
+        click(Command::Null);
+    }
 }
 
 TEST_F(ChartOfAccounts, AnAccountsBalanceShowsToTheCentWithoutAnExponent)

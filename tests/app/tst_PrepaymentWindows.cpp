@@ -301,12 +301,15 @@ TEST_F(PrepaymentWindows, ASupplierOrderIsCheckedAgainstItsKindAsTyped)
     EXPECT_EQ(messages.texts().value(0), u"采购单号/外发单号 已经存在，不能重复！"_s);
 }
 
-// A function catalogue emptied while prepayments are modified leaves Modify and Print on their
-// rights once the modify ends, by a cancel or a save.
-TEST_F(PrepaymentWindows, AModifyEndedOverAnEmptiedCatalogueKeepsTheSuppliersButtons)
+// A function catalogue emptied while prepayments are modified, or left naming other windows
+// only, leaves Modify and Print on their rights once the modify ends, by a cancel or a save.
+TEST_F(PrepaymentWindows, AModifyEndedOverACatalogueWithoutTheWindowKeepsTheSuppliersButtons)
 {
+    const QString changes[] = {u"delete from T_SModule"_s,
+                               u"update T_SModule set F_Forms = 'frmFSuppPreMoney2'"_s};
+    for (const QString &change : changes)
     for (Command end : {Command::Null, Command::Save}) {
-        SCOPED_TRACE(int(end));
+        SCOPED_TRACE(change.toStdString() + " " + std::to_string(int(end)));
         qe::test::execute(u"delete from T_SModule"_s);
         qe::test::execute(u"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
                           "('Fap005', '供应商预付款', 'frmFSuppPreMoney')"_s);
@@ -315,7 +318,7 @@ TEST_F(PrepaymentWindows, AModifyEndedOverAnEmptiedCatalogueKeepsTheSuppliersBut
         ASSERT_EQ(usable(), u"MP"_s);
         click(Command::Update);
         ASSERT_EQ(usable(), u"SC"_s);
-        qe::test::execute(u"delete from T_SModule"_s);
+        qe::test::execute(change);
         click(end);
         EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
         EXPECT_EQ(usable(), u"MP"_s);

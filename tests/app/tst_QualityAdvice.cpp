@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -24,6 +25,12 @@ using toolbar::Command;
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The partner's name as the register's label shows it.
+QString partnerName(const QWidget &window)
+{
+    return window.findChild<QLabel *>(u"lblCustName"_s)->text();
+}
 
 // Seeds what both registers need: user U1 with every right of the window, a customer, a
 // supplier and an item.
@@ -101,7 +108,7 @@ TEST_F(Complaints, SaveChecksTheFieldsInTheirOrderThenStoresAndNumbersTheComplai
                                         "'t_qcustadvice'")),
               QString::number(firstOfToday()));
     EXPECT_EQ(window->recordTree()->node(2)->text(0), QStringLiteral("C1号客诉单列表"));
-    EXPECT_EQ(box("lblCustName").text(), QStringLiteral("东方"));
+    EXPECT_EQ(partnerName(*window), QStringLiteral("东方"));
     EXPECT_EQ(box("txtItemName").text(), QStringLiteral("螺丝"));
     EXPECT_EQ(usable(), QStringLiteral("AMDP"));
 }
@@ -299,7 +306,7 @@ void expectGonePartnerAndItemTold(Window &window, qe::test::MessageRecorder &mes
     auto &item = window.template field<QLineEdit>(QStringLiteral("txtItemNo"));
     ASSERT_EQ(partner.text(), QStringLiteral("X9"));
     // The gone partner was looked up: its name's place is empty, not the hint.
-    EXPECT_EQ(window.template field<QLineEdit>(QStringLiteral("lblCustName")).text(), QString());
+    EXPECT_EQ(partnerName(window), QString());
     messages.clear();
     qe::test::leave(partner);
     EXPECT_EQ(messages.texts(), QStringList{partnerGone});
@@ -413,7 +420,7 @@ protected:
 template <class Window> void expectTheRegistersFace(Window &window, const QString &hint)
 {
     EXPECT_NE(window.template findChild<QPushButton *>(QStringLiteral("cmdMain")), nullptr);
-    auto &name = window.template field<QLineEdit>(QStringLiteral("lblCustName"));
+    auto &name = *window.template findChild<QLabel *>(QStringLiteral("lblCustName"));
     EXPECT_EQ(name.text(), hint);
     EXPECT_EQ(name.focusPolicy(), Qt::NoFocus);
     const QStringList order = {u"txtCustNo"_s,   u"txtCompNo"_s,  u"txtCompTime"_s,
@@ -437,7 +444,7 @@ TEST_F(Complaints, TheRegisterShowsItsHeadingHintAndTabOrder)
     open();
     expectTheRegistersFace(*window, QStringLiteral("客户全称"));
     click(Command::Add);
-    EXPECT_EQ(box("lblCustName").text(), QString());
+    EXPECT_EQ(partnerName(*window), QString());
 }
 
 TEST_F(SupplierNotices, TheRegisterShowsItsHeadingHintAndTabOrder)
@@ -541,7 +548,7 @@ TEST_F(SupplierNotices, ANoticeIsNumberedByItsOwnCounterApartFromTheComplaints)
     EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_TableName, '=', F_No order by "
                                         "F_TableName) from T_SItemNo")),
               QStringLiteral("t_qcustadvice=%1,t_qprovideradvice=%1").arg(first));
-    EXPECT_EQ(window->field<QLineEdit>(QStringLiteral("lblCustName")).text(),
+    EXPECT_EQ(partnerName(*window),
               QStringLiteral("华强"));
 }
 

@@ -263,6 +263,29 @@ TEST_F(SurveyWindow, ASurveyDeletedMeanwhileShowsEmptyUnderItsNumber)
     EXPECT_TRUE(option(QStringLiteral("optSendQc1")).isChecked()) << "as the newest left it";
 }
 
+// Delete looks only at the survey date shown: with the number emptied it still asks, with the
+// date emptied it finds nothing to delete.
+TEST_F(SurveyWindow, DeleteFindsASurveyByItsDateAlone)
+{
+    execute(QStringLiteral("insert into T_BCStudy (F_InvestNo, F_InvestDate, F_CustNo) values "
+                           "(%1, curdate(), 'C1')")
+                .arg(firstOfToday()));
+    open();
+    const std::pair<const char *, QString> cases[] = {
+        {"txtInvestNo", QStringLiteral("注意！你正在执行编号为的客户满意度调查单的删除操作，"
+                                       "是否真的执行该命令？")},
+        {"txtInvestDate", QStringLiteral("已无记录可删除！！！")}};
+    for (const auto &[emptied, message] : cases) {
+        SCOPED_TRACE(emptied);
+        window->field<QLineEdit>(QString::fromLatin1(emptied)).setText(QString());
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::No);
+        click(Command::Delete);
+        EXPECT_EQ(said(), message);
+    }
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BCStudy")), QStringLiteral("1"));
+}
+
 // A delete leaves the toolbar with the rights read at opening; Cancel and a save read them
 // again. With the last survey gone, Modify and Delete are off.
 TEST_F(SurveyWindow, ADeleteKeepsTheRightsTheToolbarHas)

@@ -407,6 +407,30 @@ TEST_F(SampleWindow, ASentSampleStaysAndAnotherIsDeleted)
               QString::number(first + 1));
 }
 
+// Delete looks only at the number shown: with the entry date emptied it still asks, with the
+// number emptied it finds nothing to delete.
+TEST_F(SampleWindow, DeleteFindsASampleByItsNumberAlone)
+{
+    const qint64 first = firstOfToday();
+    execute(QStringLiteral("insert into T_BSample (F_NumNo, F_CustNo, F_TableTime) values "
+                           "(%1, 'C1', curdate())")
+                .arg(first));
+    open();
+    const std::pair<const char *, QString> cases[] = {
+        {"txtTableTime",
+         QStringLiteral("注意！你正在执行样品编号为%1的删除操作，是否真的执行该命令？").arg(first)},
+        {"txtNumNo", QStringLiteral("已无记录可删除！！！")}};
+    for (const auto &[emptied, message] : cases) {
+        SCOPED_TRACE(emptied);
+        box(emptied).setText(QString());
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::No);
+        click(Command::Delete);
+        EXPECT_EQ(said(), message);
+    }
+    EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_BSample")), QStringLiteral("1"));
+}
+
 // A delete takes the sample's node out of the tree, or its customer's node with it when that
 // was the customer's last sample; the other customers stay open as the clerk left them.
 TEST_F(SampleWindow, ADeleteTakesOnlyItsNodesOutOfTheTree)

@@ -452,6 +452,8 @@ TEST_F(MaterialPlan, ABatchTheTreeLacksShowsTheWindowsOwnBatchAgain)
     qe::test::execute(QStringLiteral("update T_EItem set F_ItemName = '改名' where F_ItemNo = "
                                      "'%1'")
                           .arg(text("lblItemNo")));
+    qe::test::execute(
+        QStringLiteral("update T_POrder set F_Status = 1 where F_ProdNo = %1").arg(shown));
     locator->box(QStringLiteral("txtProdNoFr")).setText(QStringLiteral("202601009"));
     locator->box(QStringLiteral("txtProdNoTo")).setText(QStringLiteral("202601009"));
     locator->query();
@@ -465,10 +467,33 @@ TEST_F(MaterialPlan, ABatchTheTreeLacksShowsTheWindowsOwnBatchAgain)
     waitForLines();
     EXPECT_TRUE(!chosen || !chosen->isVisible());
     EXPECT_EQ(text("lblProdNo"), shown);
-    EXPECT_EQ(text("lblitemname"), QStringLiteral("改名")) << "the own batch shown again";
+    EXPECT_EQ(text("lblStatus"), QStringLiteral("结案")) << "the own batch shown again";
+    EXPECT_EQ(text("lblitemname"), name) << "its product unchanged, looked up no more";
 }
 
 } // namespace
+
+// The sales order's and the product's labels are looked up when the batch or the product
+// shown changes; a batch shown again keeps what its labels showed.
+TEST_F(MaterialPlan, TheHeaderLooksUpOnlyWhatAChangedLabelNames)
+{
+    open();
+    show("202603001");
+    qe::test::execute(QStringLiteral("update T_POrderChk set F_CustNo = 'C99'"));
+    qe::test::execute(QStringLiteral("update T_EItem set F_ItemName = concat(F_ItemName, '新')"));
+    const struct {
+        const char *batch, *customer, *product;
+    } cases[] = {{"202603001", "C01", "成品一"},
+                 {"202602001", "C99", "成品一"},
+                 {"202603002", "C99", "大成品新"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.batch);
+        show(c.batch);
+        EXPECT_EQ(text("lblProdNo"), QString::fromLatin1(c.batch));
+        EXPECT_EQ(text("lblCustNo"), QString::fromUtf8(c.customer));
+        EXPECT_EQ(text("lblitemname"), QString::fromUtf8(c.product));
+    }
+}
 
 // A click beside the batches shows the chosen batch again, as a click on it does.
 TEST_F(MaterialPlan, AClickBesideTheBatchesShowsTheChosenBatchAgain)

@@ -38,11 +38,13 @@ frame::FormDeclaration chartOfAccounts()
 {
     using frame::field;
     return {
-        // A function catalogue without rows leaves the buttons' rights as they stood.
+        // A function catalogue without rows, or without the window's entry, leaves the
+        // buttons' rights as they stood.
         .window = {.formName = u"FrmAOact"_s,
                    .caption = u"会计科目"_s,
                    .logCode = u"Aap031"_s,
-                   .emptyCatalogueKeepsToolbar = true},
+                   .emptyCatalogueKeepsToolbar = true,
+                   .unnamedCatalogueKeepsToolbar = true},
         .toolbarName = u"tlbOAcct"_s,
         .fields = {field(u"txtAcctCode"_s, {}, u"总账科目"_s).at(0, 0),
                    field(u"txtAcctName"_s, {}, u"科目名称"_s).at(1, 0),
@@ -166,7 +168,7 @@ void FrmAOact::loadTree()
             const QString parent = rows.value(3).toString();
             if (!m_tree->addNode(root ? QString() : u"Key"_s + parent, u"Key"_s + code,
                                  shown + u" - "_s + name))
-                throw qe::ui::StepFailed(u"科目%1找不到上级科目%2"_s.arg(code, parent));
+                throw qe::ui::StepFailed(u"未找到节点: Key%1"_s.arg(parent));
         }
         m_tree->expandAll();
     });
@@ -188,9 +190,9 @@ void FrmAOact::clearFields()
 
 void FrmAOact::lockFields(bool locked)
 {
+    // The boxes and lists are locked, not greyed: a locked list shows its entry and does not
+    // open.
     shell::SetFormLocked(form(), locked);
-    for (const QString &name : {u"cboType"_s, u"cboLevels"_s, u"txtFatherNum"_s})
-        list(name).setEnabled(!locked);
     m_header->setEnabled(!locked);
     m_detail->setEnabled(!locked);
     m_tree->setEnabled(locked);
@@ -278,9 +280,11 @@ void FrmAOact::addSameLevel()
 
 void FrmAOact::addBelow()
 {
-    if (m_anchor.level >= 10)
-        return say(u"级别不能大于10"_s);
     list(u"cboType"_s).setCurrentIndex(m_anchor.type);
+    // The levels end at 10: below a level-10 anchor the level list has no entry to choose, and
+    // the add stays where it is, the fields locked.
+    if (m_anchor.level >= list(u"cboLevels"_s).count())
+        throw qe::ui::StepFailed(u"无效的属性值"_s);
     list(u"cboLevels"_s).setCurrentIndex(m_anchor.level);
     setParents({m_anchor.code}, true);
     m_same->setEnabled(false);
@@ -297,9 +301,8 @@ void FrmAOact::UpdateClick()
     setMode(WindowMode::Modifying);
     lockFields(false);
     m_tree->setEnabled(false);
-    field<QLineEdit>(u"txtAcctCode"_s).setReadOnly(true);
-    list(u"cboType"_s).setEnabled(false);
-    list(u"cboLevels"_s).setEnabled(false);
+    for (const QString &name : {u"txtAcctCode"_s, u"cboType"_s, u"cboLevels"_s})
+        shell::SetFieldLocked(field(name), true);
 }
 
 void FrmAOact::SaveClick()

@@ -191,8 +191,7 @@ frame::DocumentDeclaration claimDeclaration()
                                u"cboSeries"_s},
         // Each shown row keeps the number of the stored line it shows.
         .lineKey = u"No"_s,
-        // The grid and the tree fill the window; no frame keeps margins of its own.
-        .margins = frame::DocumentMargins::none(),
+        .margins = voucherMargins(),
     };
 }
 

@@ -43,6 +43,18 @@ QString nextNumber(double highest, const QDate &day)
                         : day.toString(u"yyyyMMdd"_s) + u"001"_s;
 }
 
+frame::DocumentMargins voucherMargins(int belowTree)
+{
+    return {.frameRight = 100,
+            .tabsNarrower = 0,
+            .gridNarrower = 0,
+            .treeBottom = 500,
+            .frameBelowTree = belowTree,
+            .endsWithTree = true,
+            .tabsBottom = 0,
+            .rowsBottom = 0};
+}
+
 QString fillVoucherLists(frame::DocumentWindow &window, int projectCol, int currencyCol)
 {
     QList<core::clsBOrderType> types;

@@ -26,6 +26,12 @@ QString nextNumber(double highest, const QDate &day);
 // column currencyCol. Returns the local currency.
 QString fillVoucherLists(frame::DocumentWindow &window, int projectCol, int currencyCol);
 
+// How a voucher-shaped document keeps its edges as the window is resized: the lines 100
+// twips inside the window's right edge, the tree 500 above its lower edge, and the lines with
+// the rows under them (buttons, totals, sign-off) ending level with the tree, or this many
+// twips below it where a button beside 添加明细 is taller than it.
+frame::DocumentMargins voucherMargins(int belowTree = 0);
+
 // Runs `changed`, in the window's trap, when the user picks or types a header date of a
 // document being edited (the program's own writes into the picker run nothing).
 void onDatePicked(frame::DocumentWindow &window, qe::widgets::DateEdit *box,

@@ -291,8 +291,10 @@ frame::DocumentDeclaration journalDocument(const QString &name, const QString &c
         .tabOrderWhole = !templates,
         // Each shown row keeps the number of the stored line it shows.
         .lineKey = u"No"_s,
-        // The grid and the tree fill the window; no frame keeps margins of its own.
-        .margins = frame::DocumentMargins::none(),
+        // A template's grid and tree fill the window, with no margins of their own; a
+        // voucher's 过帐 stands 75 twips lower than the line buttons beside it end.
+        .margins = templates ? frame::DocumentMargins::none()
+                             : voucherMargins(name == u"FrmAObtd"_s ? 375 - 300 : 0),
     };
 }
 
