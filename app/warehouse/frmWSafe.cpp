@@ -441,6 +441,8 @@ void frmWSafe::SaveClick()
     loadTree();
     setMode(WindowMode::Viewing, true);
     selectDocumentNode(saved);
+    // The side buttons browse again, also where no note is shown to set them.
+    setButtonState(2);
     TreeviewClick();
     // The clerk goes on from the saved note's node.
     tree().setFocus();

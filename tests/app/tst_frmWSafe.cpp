@@ -905,17 +905,27 @@ TEST_F(SafeWindow, AClickBesideAWrittenNoteGivesTheBrowsingToolbarBack)
 
 // A click on the tree gives Update and Delete by the user's rights also while no note is
 // shown: Delete then says there is none, and a modify begun on no note takes no row without a
-// number and otherwise ends as a save does.
+// number and otherwise ends as a save does, the side buttons browsing again.
 TEST_F(SafeWindow, AClickWhileNoNoteIsShownOffersUpdateAndDelete)
 {
     const struct {
         bool addsRow;
         const char *message;
         frame::WindowMode mode;
+        const char *sideButtons; // enabled of check, approve, update quantities, add line, pick
     } cases[] = {
-        {false, nullptr, frame::WindowMode::Viewing},
+        {false, nullptr, frame::WindowMode::Viewing, "CPU"},
         {true, "安全库存单号、单号设置日期、制单人各项不能为空，请填写！",
-         frame::WindowMode::Modifying},
+         frame::WindowMode::Modifying, "AD"},
+    };
+    const auto sideButtons = [this] {
+        QString enabled;
+        for (const auto &[name, letter] :
+             {std::pair{"cmdChecker", 'C'}, {"cmdApprove", 'P'}, {"cmdUpdateSafeQty", 'U'},
+              {"cmdAddDetail", 'A'}, {"cmdDragItemDetail", 'D'}})
+            if (window->findChild<QAbstractButton *>(QString::fromLatin1(name))->isEnabled())
+                enabled += QLatin1Char(letter);
+        return enabled.toStdString();
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.addsRow);
@@ -939,6 +949,7 @@ TEST_F(SafeWindow, AClickWhileNoNoteIsShownOffersUpdateAndDelete)
         EXPECT_EQ(messages.texts(),
                   c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
         EXPECT_EQ(window->windowMode(), c.mode);
+        EXPECT_EQ(sideButtons(), c.sideButtons);
         EXPECT_EQ(stored(), "");
         close();
     }
