@@ -23,7 +23,8 @@ public:
     qe::widgets::NodeTree &tree() const { return *m_tree; }
     // The low items of the type ("低于安全库存物料": all), or five empty rows.
     void FillItemLowWarn(const QString &itemType);
-    // The tree's click run by another window: an error shows as a stop under the caption.
+    // Does what a click on the tree does (no other window calls it); an error shows as a stop
+    // under the caption.
     void TreeviewClick();
     // Shows the list of every low item with the item's row active.
     void showItem(const QString &itemNo);

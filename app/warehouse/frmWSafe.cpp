@@ -227,7 +227,10 @@ void frmWSafe::showNote(const core::clsWSafeh &header)
     setFieldText(DateField, header.CoDate.toText());
     m_checkerId = header.Checker;
     m_approverId = header.Approve;
-    setFieldText(TablerField, userName(header.Tabler));
+    // The maker is stored as Add wrote it, the name the clerk logged in with: shown by the name
+    // of the user it identifies, and as stored where it identifies none.
+    const QString maker = userName(header.Tabler);
+    setFieldText(TablerField, maker.isEmpty() ? header.Tabler : maker);
     setFieldText(CheckerField, userName(header.Checker));
     setFieldText(ApproveField, userName(header.Approve));
     // The buttons offer to take back a sign-off whose signer is shown by name.
@@ -435,14 +438,12 @@ void frmWSafe::SaveClick()
                                             : saveNote()) != 1)
         return;
     const QString saved = fieldText(NumberField);
-    // The maker stays as the clerk saw it: a new note's is the login name Add wrote, which the
-    // stored note's look-up by user identifier need not find.
-    const QString maker = fieldText(TablerField);
     loadTree();
     setMode(WindowMode::Viewing, true);
     selectDocumentNode(saved);
+    // The side buttons browse again, also where no note is shown to set them.
+    setButtonState(2);
     TreeviewClick();
-    setFieldText(TablerField, maker);
     // The clerk goes on from the saved note's node.
     tree().setFocus();
 }

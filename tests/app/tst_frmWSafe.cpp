@@ -601,15 +601,16 @@ TEST_F(SafeWindow, AModifyOfANoteDeletedMeanwhileWritesNothing)
     EXPECT_EQ(window->fieldText(QStringLiteral("txtCoNo")), QString()) << "no note is left";
 }
 
-// A modify that adds a row asks for the number, date and maker as a new note does: a maker
-// stored by login name shows none (the maker is looked up by user identifier), so such a note
-// takes no new row, while a loaded row typed into is still saved.
+// A modify that adds a row asks for the number, date and maker as a new note does. The maker
+// shows by the name of the user it identifies, and as stored where it identifies none, so a
+// note added here, shown again and given a new row saves; one whose maker is empty takes no new
+// row, while a loaded row typed into is still saved.
 TEST_F(SafeWindow, AModifyAddingARowWantsTheMakerShown)
 {
     execute(QStringLiteral("insert into T_EItem (F_ItemNo, F_ItemName, F_ItemDesc, F_Unit) "
                            "values ('A3', '螺母', 'M5', '个')"));
     struct Case {
-        const char *maker; // F_Tabler as stored: a user identifier shows its name
+        const char *maker; // F_Tabler as stored; null: as Add stored it, the login name
         const char *shown;
         bool addsRow; // else the first loaded row's quantity is typed over
         const char *message;
@@ -617,19 +618,24 @@ TEST_F(SafeWindow, AModifyAddingARowWantsTheMakerShown)
         frame::WindowMode mode;
     };
     const Case cases[] = {
+        {nullptr, "zhang", true, nullptr, "A1=5,A2=5,A3=4", frame::WindowMode::Viewing},
         {"U1", "张三", true, nullptr, "A1=5,A2=5,A3=4", frame::WindowMode::Viewing},
-        {"zhang", "", true, "安全库存单号、单号设置日期、制单人各项不能为空，请填写！",
-         "A1=5,A2=5", frame::WindowMode::Modifying},
-        {"zhang", "", false, nullptr, "A1=7,A2=5", frame::WindowMode::Viewing},
+        {"", "", true, "安全库存单号、单号设置日期、制单人各项不能为空，请填写！", "A1=5,A2=5",
+         frame::WindowMode::Modifying},
+        {"", "", false, nullptr, "A1=7,A2=5", frame::WindowMode::Viewing},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.maker) + (c.addsRow ? " adds" : " types"));
+        const std::string maker = c.maker ? c.maker : "zhang";
+        SCOPED_TRACE((c.maker ? maker : "as added") + (c.addsRow ? " adds" : " types"));
         qe::test::clearTables({"t_wsafeh", "t_wsafei", "T_SItemNo"});
         messages.clear();
         open();
         addNote("5");
-        execute(QStringLiteral("update t_wsafeh set F_Tabler = '%1'").arg(QLatin1StringView(c.maker)));
-        window->TreeviewClick();
+        if (c.maker)
+            execute(QStringLiteral("update t_wsafeh set F_Tabler = '%1'")
+                        .arg(QLatin1StringView(c.maker)));
+        close();
+        open();
         ASSERT_EQ(window->fieldText(QStringLiteral("txtTabler")), QString::fromUtf8(c.shown));
         click(Command::Update);
         if (c.addsRow) {
@@ -650,7 +656,7 @@ TEST_F(SafeWindow, AModifyAddingARowWantsTheMakerShown)
                       .toStdString(),
                   c.stored);
         EXPECT_EQ(scalarText(QStringLiteral("select F_Tabler from t_wsafeh")).toStdString(),
-                  c.maker);
+                  maker);
         EXPECT_EQ(window->windowMode(), c.mode);
         close();
     }
@@ -899,17 +905,27 @@ TEST_F(SafeWindow, AClickBesideAWrittenNoteGivesTheBrowsingToolbarBack)
 
 // A click on the tree gives Update and Delete by the user's rights also while no note is
 // shown: Delete then says there is none, and a modify begun on no note takes no row without a
-// number and otherwise ends as a save does.
+// number and otherwise ends as a save does, the side buttons browsing again.
 TEST_F(SafeWindow, AClickWhileNoNoteIsShownOffersUpdateAndDelete)
 {
     const struct {
         bool addsRow;
         const char *message;
         frame::WindowMode mode;
+        const char *sideButtons; // enabled of check, approve, update quantities, add line, pick
     } cases[] = {
-        {false, nullptr, frame::WindowMode::Viewing},
+        {false, nullptr, frame::WindowMode::Viewing, "CPU"},
         {true, "安全库存单号、单号设置日期、制单人各项不能为空，请填写！",
-         frame::WindowMode::Modifying},
+         frame::WindowMode::Modifying, "AD"},
+    };
+    const auto sideButtons = [this] {
+        QString enabled;
+        for (const auto &[name, letter] :
+             {std::pair{"cmdChecker", 'C'}, {"cmdApprove", 'P'}, {"cmdUpdateSafeQty", 'U'},
+              {"cmdAddDetail", 'A'}, {"cmdDragItemDetail", 'D'}})
+            if (window->findChild<QAbstractButton *>(QString::fromLatin1(name))->isEnabled())
+                enabled += QLatin1Char(letter);
+        return enabled.toStdString();
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.addsRow);
@@ -933,6 +949,7 @@ TEST_F(SafeWindow, AClickWhileNoNoteIsShownOffersUpdateAndDelete)
         EXPECT_EQ(messages.texts(),
                   c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
         EXPECT_EQ(window->windowMode(), c.mode);
+        EXPECT_EQ(sideButtons(), c.sideButtons);
         EXPECT_EQ(stored(), "");
         close();
     }
