@@ -6,7 +6,6 @@
 #include "app/shell/RunRight.h"
 #include "app/shell/frmAEditGrid.h"
 #include "app/shell/SharedProcedures.h"
-#include "platform/db/TypedText.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/Grid.h"
@@ -53,18 +52,12 @@ void writeCell(const GridCellTarget &t, const Pick &pick)
     }
 }
 
-QString matched(const QString &text, KeyMatch match)
-{
-    return match == KeyMatch::Exact ? text : qe::db::comparedCode(text);
-}
-
 bool lineThere(const Grid &grid, const LineGridTarget &t, const QMap<int, QString> &line)
 {
-    const auto key = [&t](const QString &text) { return matched(text, t.keys); };
     for (int row = 1; row <= grid.maxRows(); ++row) {
         bool same = true;
         for (int col : t.keyColumns)
-            same = same && key(grid.text(row, col)) == key(line.value(col));
+            same = same && grid.text(row, col) == line.value(col);
         if (same)
             return true;
     }
@@ -91,11 +84,10 @@ void writeLines(const LineGridTarget &t, const Pick &pick)
 
 } // namespace
 
-bool columnHolds(const Grid &grid, int col, const QString &text, KeyMatch match)
+bool columnHolds(const Grid &grid, int col, const QString &text)
 {
-    const QString code = matched(text, match);
     for (int row = 1; row <= grid.maxRows(); ++row)
-        if (matched(grid.text(row, col), match) == code)
+        if (grid.text(row, col) == text)
             return true;
     return false;
 }

@@ -18,11 +18,6 @@ namespace frame {
 // The five places a picker writes its choice into. The caller hands the picker one of them
 // before showing it; the picker writes nothing else of the caller.
 
-// How a picked key is found among the keys a grid holds already: exactly as written, letter
-// case and blanks counted, or as the database compares codes (case and trailing blanks aside),
-// for a grid whose lines the table keeps once per key.
-enum class KeyMatch { Exact, AsStored };
-
 // A cell of the caller's grid. Writing raises no change event there: after the picker closes
 // the caller reads its grid again and fills the dependent columns itself. Unless repeats are
 // allowed, a key that some row already holds in the column (exactly) is not written again.
@@ -59,8 +54,6 @@ struct LineGridTarget {
     std::function<void(int row)> lineAdded;
     // Before each picked line, a last row whose first key cell is empty is removed.
     bool emptyLastRowGivesWay = false;
-    // How a picked line's key texts are matched against the lines there.
-    KeyMatch keys = KeyMatch::Exact;
 };
 // Values the caller and the picker share by name (a price, its currency and rate).
 struct SharedValuesTarget {
@@ -91,9 +84,9 @@ qe::widgets::GridColumn listColumn(const char *header, double width);
 
 // Writes a pick into its target as the target's rules say. An empty pick writes nothing.
 void writeBack(const PickTarget &target, const Pick &pick);
-// Whether some row of the grid holds the text in the column, matched as declared.
-bool columnHolds(const qe::widgets::Grid &grid, int col, const QString &text,
-                 KeyMatch match = KeyMatch::Exact);
+// Whether some row of the grid holds the text in the column exactly, letter case and blanks
+// counted.
+bool columnHolds(const qe::widgets::Grid &grid, int col, const QString &text);
 
 // What a double-click on the header row of a picker's list does.
 enum class HeaderDoubleClick {

@@ -91,11 +91,9 @@ void frmWCheckQuery::pickInto(QWidget &caller, qe::widgets::Grid &lines, LineCol
 {
     frame::openPicker<frmWCheckQuery>(caller, u"frmWCheckQuery"_s, [&](frmWCheckQuery &picker) {
         picker.m_columns = columns;
+        // An item is present only where a row holds its number exactly, letter case counted.
         picker.setTarget(frame::LineGridTarget{&lines, {columns.number}, std::move(lineAdded),
-                                               columns.emptyLastRowGivesWay,
-                                               columns.presentByTableKey
-                                                   ? frame::KeyMatch::AsStored
-                                                   : frame::KeyMatch::Exact});
+                                               columns.emptyLastRowGivesWay});
     });
 }
 

@@ -27,10 +27,6 @@ public:
         int unit = 0;
         // A last row without a number gives way to each ticked item.
         bool emptyLastRowGivesWay = false;
-        // An item is present where a row holds its number as the table compares its lines'
-        // keys, letter case and trailing blanks aside (lines kept once per item); false: only
-        // where a row holds the number exactly (an item may stand at several places).
-        bool presentByTableKey = false;
     };
     // Shows the picker modal to the caller, appending the ticked items to its lines; lineAdded
     // sets up each appended line as the caller's own.

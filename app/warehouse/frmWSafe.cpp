@@ -136,16 +136,15 @@ frmWSafe::frmWSafe(QWidget *parent)
     handle(m_approve, &QAbstractButton::clicked, [this](bool) { cmdApprove_Click(); });
     handle(m_update, &QAbstractButton::clicked, [this](bool) { cmdUpdateSafeQty_Click(); });
     handle(m_pick, &QAbstractButton::clicked, [this](bool) {
-        // A trailing row without an item gives way to the ticked items. The note keeps one
-        // line per item, keyed as the database compares item numbers: an item a row spells in
-        // other letter case is the row's, and is not taken again.
+        // A trailing row without an item gives way to the ticked items. An item a row spells
+        // in other letter case is taken beside it; the save's line add then refuses the
+        // repeat, as the note keeps one line per item as the database compares them.
         frmWCheckQuery::pickInto(*this, grid(),
                                  {.number = ItemCol,
                                   .name = NameCol,
                                   .desc = DescCol,
                                   .unit = UnitCol,
-                                  .emptyLastRowGivesWay = true,
-                                  .presentByTableKey = true},
+                                  .emptyLastRowGivesWay = true},
                                  [this](int row) {
                                      for (int col : {NameCol, DescCol, UnitCol})
                                          grid().setBackColor(row, col, QColor(0, 255, 0));

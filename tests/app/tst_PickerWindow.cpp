@@ -70,7 +70,7 @@ frame::PickedRow row(const char *key)
     return {QString::fromUtf8(key), {}, {}};
 }
 
-enum class Kind { Cell, CellRepeating, CellAtRow3, CellTextAlone, Box, Tag, Lines, LinesAsStored, Values };
+enum class Kind { Cell, CellRepeating, CellAtRow3, CellTextAlone, Box, Tag, Lines, Values };
 
 PickTarget targetOf(Kind kind, Caller &c)
 {
@@ -92,8 +92,6 @@ PickTarget targetOf(Kind kind, Caller &c)
         return frame::LineGridTarget{&c.lines, {1, 2}, [&c](int r) {
                                          c.setUp << QString::number(r);
                                      }};
-    case Kind::LinesAsStored:
-        return frame::LineGridTarget{&c.lines, {1, 2}, {}, false, frame::KeyMatch::AsStored};
     case Kind::Values:
         return frame::SharedValuesTarget{&c.values};
     }
@@ -146,8 +144,6 @@ TEST(PickerWriteBack, EachTargetGetsWhatItsRulesSay)
          QStringLiteral("cells=A|| box=/0 tag= lines=B1:X,B2:Y set-up=2 values=")},
         {"a line there only in another case is appended", Kind::Lines, {{lineInOtherCase}},
          QStringLiteral("cells=A|| box=/0 tag= lines=B1:X,b1 :x set-up=2 values=")},
-        {"a grid keyed as the database compares codes skips it", Kind::LinesAsStored,
-         {{lineInOtherCase}}, untouched},
         {"shared values are written by name", Kind::Values, {{price}},
          QStringLiteral("cells=A|| box=/0 tag= lines=B1:X set-up= "
                         "values=PriceCurrency=USD,PriceValue=12.5")},

@@ -803,9 +803,9 @@ TEST_F(SafeWindow, AnEmptyLastRowGivesWayOnlyToTickedItems)
               QStringLiteral("A1|A2"));
 }
 
-// The note keeps one line per item as the database keys them: a ticked item that a row spells
-// in other letter case is that row's, and only the items the note lacks are appended.
-TEST_F(SafeWindow, ThePickerTakesNoItemARowSpellsInOtherCase)
+// A ticked item that a row spells in other letter case counts as a new item and is appended;
+// the save's line add then refuses the repeat, nothing stored.
+TEST_F(SafeWindow, ThePickerTakesAnItemARowSpellsInOtherCaseAsNew)
 {
     open();
     click(Command::Add);
@@ -813,9 +813,10 @@ TEST_F(SafeWindow, ThePickerTakesNoItemARowSpellsInOtherCase)
     ASSERT_EQ(window->grid().maxRows(), 1);
     window->grid().setText(1, 1, QStringLiteral("a1"));
     pickAllItems(true, true);
-    ASSERT_EQ(window->grid().maxRows(), 2);
-    EXPECT_EQ(window->grid().text(1, 1) + u'|' + window->grid().text(2, 1),
-              QStringLiteral("a1|A2"));
+    ASSERT_EQ(window->grid().maxRows(), 3);
+    EXPECT_EQ(window->grid().text(1, 1) + u'|' + window->grid().text(2, 1) + u'|' +
+                  window->grid().text(3, 1),
+              QStringLiteral("a1|A1|A2"));
 }
 
 // An item the finder writes over a loaded row while modifying is that row's change: the save
