@@ -140,31 +140,6 @@ private:
     std::function<void()> m_resized;
 };
 
-// The window's own layout. Where the window keeps its designed size it lays the controls out
-// in no more than that size, from the window's top left: what the window grows by stays
-// empty, right of and under them; made smaller, the controls shrink as the layouts let them.
-class WholeLayout : public QHBoxLayout {
-public:
-    WholeLayout(FunctionWindow &window, bool keepsDesignedSize)
-        : QHBoxLayout(&window), m_window(window), m_keepsDesignedSize(keepsDesignedSize)
-    {
-    }
-    void setGeometry(const QRect &rect) override
-    {
-        if (!m_keepsDesignedSize)
-            return QHBoxLayout::setGeometry(rect);
-        // The size as the window first stands laid out, its lists filled.
-        if (!m_designed.isValid())
-            m_designed = m_window.designedSize();
-        QHBoxLayout::setGeometry(QRect(rect.topLeft(), rect.size().boundedTo(m_designed)));
-    }
-
-private:
-    FunctionWindow &m_window;
-    bool m_keepsDesignedSize;
-    QSize m_designed;
-};
-
 } // namespace
 
 HeaderField textField(const QString &name, const QString &label, int row, int column,

@@ -105,6 +105,21 @@ void floatCentred(QWidget &panel)
     new CentredPanel(panel);
 }
 
+WholeLayout::WholeLayout(FunctionWindow &window, bool keepsDesignedSize)
+    : QHBoxLayout(&window), m_window(window), m_keepsDesignedSize(keepsDesignedSize)
+{
+}
+
+void WholeLayout::setGeometry(const QRect &rect)
+{
+    if (!m_keepsDesignedSize)
+        return QHBoxLayout::setGeometry(rect);
+    // The size as the window first stands laid out, its lists filled.
+    if (!m_designed.isValid())
+        m_designed = m_window.designedSize();
+    QHBoxLayout::setGeometry(QRect(rect.topLeft(), rect.size().boundedTo(m_designed)));
+}
+
 void FunctionWindow::applyRightFlag(toolbar::BandBar &bar, toolbar::Command command,
                                     qint16 flag) const
 {

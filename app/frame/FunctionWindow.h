@@ -6,6 +6,7 @@
 #include "platform/ui/MessageBox.h"
 #include "records/core/SysRecords.h"
 
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -320,5 +321,19 @@ void floatCentred(QWidget &panel);
 // A control of a fixed layout: it keeps the size it first shows at, at its place, however the
 // window is resized later.
 void keepOpeningSize(QWidget &control);
+
+// A window's own layout. Where the window keeps its designed size it lays the controls out in
+// no more than that size, from the window's top left: what the window grows by stays empty,
+// right of and under them; made smaller, the controls shrink as the layouts let them.
+class WholeLayout : public QHBoxLayout {
+public:
+    WholeLayout(FunctionWindow &window, bool keepsDesignedSize);
+    void setGeometry(const QRect &rect) override;
+
+private:
+    FunctionWindow &m_window;
+    bool m_keepsDesignedSize;
+    QSize m_designed;
+};
 
 } // namespace frame

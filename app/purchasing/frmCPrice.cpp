@@ -214,6 +214,8 @@ frame::DocumentDeclaration quotation()
         .enterMovesFields = false,
         .enterAddsLine = true,
         .enterAddsLineInAnyMode = true,
+        // A line appended leaves the cursor and the focus where they are.
+        .appendedLineTakesCursor = false,
         .printWindow = u"FrmQueryCPrice"_s,
         // A stored line is known by its item; the line button takes only rows added since
         // the entry began, silently (the rows the grid held then stay, also where the order

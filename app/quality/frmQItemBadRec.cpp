@@ -99,7 +99,8 @@ frmQItemBadRec::frmQItemBadRec(QWidget *parent)
     auto *right = new QVBoxLayout;
     right->addLayout(criteria);
     right->addWidget(m_tabs, 1);
-    auto *layout = new QHBoxLayout(this);
+    // The window keeps its designed size: its controls neither grow nor move with it.
+    auto *layout = new frame::WholeLayout(*this, true);
     layout->addLayout(left);
     layout->addLayout(right, 1);
     resize(1000, 560);

@@ -123,6 +123,8 @@ frame::DocumentDeclaration returnWindow()
         .commands = frame::documentCommands(frame::DocumentCommands::ShownDocumentViewPrint),
         .toolbarKind = frame::ToolbarKind::BandBar1,
         .enterMovesFields = false,
+        // The line button makes the last row the current one and appends after it.
+        .appendedLineTakesCursor = false,
         .printWindow = u"FrmQueryWPurOut"_s,
         .shownLineKey = u"ItemNo"_s,
         .shownLineLookUp = engapp::itemLookUp(),
@@ -458,6 +460,8 @@ void frmWPurOut::addLine()
     if (supplierMissing())
         return;
     const int last = grid().maxRows();
+    if (last >= 1)
+        grid().setActiveCell(last, std::max(grid().activeCol(), 1));
     if (last >= 1 && grid().text(last, Order).isEmpty() && grid().text(last, Item).isEmpty()) {
         say(u"上一行不能为空，请输入完整"_s);
         return;

@@ -139,9 +139,12 @@ TEST_F(QuotationWindow, TheNextLineWantsTheLastLinesItemAndPrice)
         if (*c.price)
             qe::test::typeIntoCell(g, 1, 10, QString::fromLatin1(c.price));
         messages.clear();
+        g.setActiveCell(1, 10);
         QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
         EXPECT_EQ(g.maxRows(), c.rows);
         EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.refusal));
+        // A line appended leaves the cursor where it stood.
+        EXPECT_EQ(g.activeRow() * 100 + g.activeCol(), 110);
         close();
     }
 }

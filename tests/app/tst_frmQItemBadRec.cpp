@@ -7,8 +7,10 @@
 
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -152,4 +154,29 @@ TEST_F(DefectRecords, AClickBesideTheCodesShowsTheChosenCodeAgain)
     qe::test::expectAClickBesideTheNodesShowsTheChosenNodeAgain(window->tree(),
                                                                window->tree().node(2));
     EXPECT_EQ(window->grid().maxRows(), 2);
+}
+
+// The window keeps its designed size: grown past it, its tree and its grid keep their size and
+// place.
+TEST_F(DefectRecords, TheWindowKeepsItsDesignedSizeAsItGrows)
+{
+    open();
+    QWidget *holder = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    if (!holder)
+        holder = window;
+    holder->show();
+    const auto *grid = window->findChild<qe::widgets::Grid *>();
+    const auto *tree = window->findChild<qe::widgets::NodeTree *>();
+    ASSERT_TRUE(grid && tree);
+    const auto places = [&] {
+        return QList<QRect>{QRect(tree->mapTo(window, QPoint()), tree->size()),
+                            QRect(grid->mapTo(window, QPoint()), grid->size())};
+    };
+    holder->resize(window->designedSize() + QSize(40, 60));
+    QTest::qWait(100);
+    const QList<QRect> designed = places();
+    holder->resize(holder->size() + QSize(400, 250));
+    QTest::qWait(100);
+    ASSERT_GT(window->width(), designed.value(1).right() + 400);
+    EXPECT_EQ(places(), designed);
 }

@@ -1785,3 +1785,19 @@ TEST_F(PurchaseReturnWindow, DeleteLeavesTheShownNoteAloneWhenTheTreesChoiceIsGo
 }
 
 } // namespace
+
+// The line button makes the last row the current one, in the column the cursor stood in, and
+// appends a row after it; the cursor stays on that row.
+TEST_F(PurchaseReturnWindow, TheLineButtonAppendsAfterTheLastRowMadeCurrent)
+{
+    open();
+    auto &g = startNoteForS1();
+    typeLine(1, u"900"_s, u"入库后"_s, u"3"_s);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    qe::test::typeIntoCell(g, 2, 1, u"900"_s);
+    g.setActiveCell(1, 9);
+    QTest::mouseClick(window->lineButton(u"cmdAdd"_s), Qt::LeftButton);
+    EXPECT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(g.activeRow(), 2);
+    EXPECT_EQ(g.activeCol(), 9);
+}
