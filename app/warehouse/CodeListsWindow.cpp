@@ -45,13 +45,18 @@ CodeListsWindow::CodeListsWindow(CodeListsDeclaration declaration, QWidget *pare
     auto *frame = new QGroupBox(this);
     m_body = new QHBoxLayout;
     layout->addLayout(m_body, 1);
+    auto *inside = new QVBoxLayout(frame);
     if (declaration.frameTwips.isValid()) {
         frame->setFixedSize(declaration.frameTwips / shell::TwipsPerPixel);
         m_body->addWidget(frame, 0, Qt::AlignLeft | Qt::AlignTop);
+        // The option buttons 180 twips from the frame's top, the lists 30 inside its left,
+        // right and bottom edges, 105 below the buttons.
+        const auto px = [](int twips) { return twips / shell::TwipsPerPixel; };
+        inside->setContentsMargins(px(30), px(180), px(30), px(30));
+        inside->setSpacing(px(105));
     } else {
         m_body->addWidget(frame, 1);
     }
-    auto *inside = new QVBoxLayout(frame);
     auto *options = new QHBoxLayout;
     inside->addLayout(options);
     m_lists.resize(declaration.lists.size());
