@@ -775,19 +775,21 @@ bool MasterGridWindow::isReferenced(int row) const
     // Without a chosen row the key looked for is empty: a document naming no one holds it.
     if (ref.table.isEmpty())
         return false;
-    const QString sql =
-        QStringLiteral("select 1 from %1 where %2 = ? limit 1").arg(ref.table, ref.column);
-    // The key looked for is the one the delete removes, as the row shows it: a key stored with
-    // blanks around it is named so by the lines that hold it.
-    const QString key = keyOf(row);
+    // The key is looked for trimmed, and as the row shows it, which is the key the delete
+    // removes: a key stored with blanks around it is named so by the rows that hold it.
+    const QString shown = keyOf(row);
+    const QString key = shown.trimmed();
     // A number bound against a text column makes the server compare the two as numbers; a
     // key that begins with no number is looked for as its text (as a number it would be 0,
     // which every code without a number is).
     static const QRegularExpression beginsWithNumber(QStringLiteral("^[+-]?\\.?\\d"));
-    const bool number = ref.numeric && beginsWithNumber.match(key.trimmed()).hasMatch();
-    const QVariant value =
-        number ? QVariant(qe::db::leadingNumber(key.trimmed())) : QVariant(key);
-    return qe::db::Connection::ofThread().exec({sql, {value}}).next();
+    const bool number = ref.numeric && beginsWithNumber.match(key).hasMatch();
+    const QString sql = QStringLiteral("select 1 from %1 where %2 in (?, ?) limit 1")
+                            .arg(ref.table, ref.column);
+    const QVariant value = number ? QVariant(qe::db::leadingNumber(key)) : QVariant(key);
+    return qe::db::Connection::ofThread()
+        .exec({sql, {value, number ? value : QVariant(shown)}})
+        .next();
 }
 
 void MasterGridWindow::gridClick(int col, int row, bool twice)

@@ -103,7 +103,8 @@ struct KeyReference {
 enum class StoredWhileAdding {
     ReadOnly, // none is typed: the stored rows take no typing while adding
     Saved,    // the add's save writes it, as an update over the row's stored record
-    Undone    // it is undone at once: the row shows its stored record again
+    Undone,   // it is undone at once: the row shows its stored record again
+    Unsaved   // it stays on screen and is never saved; the list's next reading shows the record
 };
 
 // Which rows the modifying save writes.

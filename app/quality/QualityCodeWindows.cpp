@@ -71,7 +71,9 @@ frame::MasterGridDeclaration inspectors()
              column(u"QCheckerName_1st"_s, u"验收员"_s, 30)
                  .check(Check::required(Incomplete).asTyped())},
         .keyFirst = KeyFirst,
-        .storedWhileAdding = frame::StoredWhileAdding::Undone,
+        // Only new inspectors are saved while adding: a stored row typed into keeps the text
+        // until the list is read again.
+        .storedWhileAdding = frame::StoredWhileAdding::Unsaved,
         .deleteQuestion = u"注意：您确实需要删除%1的记录吗?"_s,
         .referencedBy = {u"t_qitemi"_s, u"F_QCheckerID"_s},
         .enterWritesRow =
@@ -160,16 +162,9 @@ frmQTestMode::frmQTestMode(QWidget *parent)
 
 bool frmQTestMode::isUsed()
 {
+    // Modify asks what Delete asks: a name an inspection line holds stays as it is.
     const int row = grid().activeRow();
-    if (row < 1)
-        return false;
-    const bool used = qe::db::Connection::ofThread()
-                          .exec({u"select distinct F_TestMode from t_qitemi where F_TestMode = ?"_s,
-                                 {grid().text(row, 1).trimmed()}})
-                          .next();
-    if (used)
-        say(u"已经引用,不能修改或删除"_s);
-    return used;
+    return row >= 1 && deleteRefusedAt(row);
 }
 
 void frmQTestMode::UpdateClick()

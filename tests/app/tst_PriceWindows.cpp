@@ -874,27 +874,25 @@ protected:
     }
 };
 
-// Modify locks the partner filters only when it modifies: rows gone meanwhile leave them free.
-TEST_F(PartnerItems, ModifyLocksTheFiltersOnlyWhileItModifies)
+// Modify locks the partner filters while it modifies, also over rows gone meanwhile (the list
+// read again then has none), and Cancel frees them.
+TEST_F(PartnerItems, ModifyLocksTheFiltersWhileItModifies)
 {
     open();
-    const struct {
-        bool goneMeanwhile;
-        frame::WindowMode mode;
-    } cases[] = {{false, frame::WindowMode::Modifying}, {true, frame::WindowMode::Viewing}};
-    for (const auto &c : cases) {
+    for (bool goneMeanwhile : {false, true}) {
         choose("C", "K1", "");
         ASSERT_EQ(window->grid().maxRows(), 2);
-        if (c.goneMeanwhile)
+        if (goneMeanwhile)
             qe::test::execute(QStringLiteral("delete from T_Oscn where F_CardCode = 'K1'"));
         window->grid().setActiveCell(1, 1);
         click(Command::Update);
-        const bool modifying = c.mode == frame::WindowMode::Modifying;
-        EXPECT_EQ(window->windowMode(), c.mode) << c.goneMeanwhile;
-        EXPECT_EQ(window->cboType().isEnabled(), !modifying) << c.goneMeanwhile;
-        EXPECT_EQ(window->txtCardCode().isReadOnly(), modifying) << c.goneMeanwhile;
-        if (modifying)
-            click(Command::Null);
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Modifying) << goneMeanwhile;
+        EXPECT_EQ(window->grid().maxRows(), goneMeanwhile ? 0 : 2);
+        EXPECT_FALSE(window->cboType().isEnabled()) << goneMeanwhile;
+        EXPECT_TRUE(window->txtCardCode().isReadOnly()) << goneMeanwhile;
+        click(Command::Null);
+        EXPECT_TRUE(window->cboType().isEnabled()) << goneMeanwhile;
+        EXPECT_FALSE(window->txtCardCode().isReadOnly()) << goneMeanwhile;
     }
 }
 

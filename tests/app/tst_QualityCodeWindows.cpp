@@ -299,17 +299,21 @@ TEST_F(Inspectors, AKeyTypedWithBlanksIsKeptOnEnterAndTrimmedOnSave)
     EXPECT_EQ(addedWithBlanks(false, pairs), QStringLiteral("[K7]:[名]"));
 }
 
-// The delete looks for inspection lines under the key it removes: an inspector stored with the
-// blanks Enter kept around it is held by a line naming it so, and one no line names goes.
+// The delete looks for inspection lines under the key trimmed and under the key it removes: an
+// inspector stored with the blanks Enter kept around it is held by a line naming it either way,
+// and one no line names goes.
 TEST_F(Inspectors, ADeleteLooksForLinesUnderTheKeyItRemoves)
 {
-    execute(QStringLiteral("insert into T_QCheck values (' K7', '甲'), ('K8', '乙')"));
+    execute(QStringLiteral("insert into T_QCheck values (' K7', '甲'), ('K8', '乙'), (' K9', '丙')"));
     execute(QStringLiteral("insert into T_QItemi (F_ChkItemINo, F_No, F_BadNo, F_QCheckerID, "
-                           "F_TestMode) values (2, '1', 'B1', ' K7', '合格')"));
+                           "F_TestMode) values (2, '1', 'B1', ' K7', '合格'), "
+                           "(3, '1', 'B1', 'K9', '合格')"));
     open();
     qe::widgets::Grid &g = window->grid();
     const std::pair<const char *, const char *> cases[] = {
-        {" K7", "已经引用,不能删除"}, {"K8", "注意：您确实需要删除K8的记录吗?"}};
+        {" K7", "已经引用,不能删除"},
+        {" K9", "已经引用,不能删除"},
+        {"K8", "注意：您确实需要删除K8的记录吗?"}};
     for (auto [key, message] : cases) {
         SCOPED_TRACE(key);
         messages.clear();
@@ -323,7 +327,7 @@ TEST_F(Inspectors, ADeleteLooksForLinesUnderTheKeyItRemoves)
     }
     EXPECT_EQ(scalarText(QStringLiteral("select group_concat(concat('[', F_QCheckerID, ']') "
                                         "order by F_QCheckerID) from T_QCheck")),
-              QStringLiteral("[ K7]"));
+              QStringLiteral("[ K7],[ K9]"));
 }
 
 // Modify reloads the list first; a table another workstation emptied meanwhile still opens
@@ -341,6 +345,26 @@ TEST_F(Inspectors, AModifyOverATableEmptiedMeanwhileIsBegunAndSavedOverNoRows)
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
     EXPECT_EQ(usable(), QStringLiteral("A"));
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+}
+
+// While adding, a name typed into a stored inspector stays on screen and is never saved; the
+// new row is, and the list read after the save shows the stored name again.
+TEST_F(Inspectors, ANameTypedIntoAStoredRowWhileAddingStaysUnsaved)
+{
+    execute(QStringLiteral("insert into T_QCheck values ('K1', '名')"));
+    open();
+    qe::widgets::Grid &g = window->grid();
+    click(Command::Add);
+    qe::test::typeIntoCell(g, 1, 2, QStringLiteral("改"));
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("改"));
+    g.setText(2, 1, QStringLiteral("K2"));
+    g.setText(2, 2, QStringLiteral("新"));
+    click(Command::Save);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_QCheckerID, ':', "
+                                        "F_QCheckerName_1st order by F_QCheckerID) from T_QCheck")),
+              QStringLiteral("K1:名,K2:新"));
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("名"));
 }
 
 class TestModes : public CodeWindow<qualityapp::frmQTestMode> {

@@ -363,6 +363,13 @@ TEST_F(InspectionNote, TypedQuantitiesAreShownAndStoredWithTheirDecimals)
         open();
         addForP1();
         QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        // The three quantities are number cells, right-aligned, that keep what is typed.
+        for (int col : {Sent, Good, Bad}) {
+            const qe::widgets::GridCellFormat &format = grid().column(col).format;
+            EXPECT_EQ(format.type, qe::widgets::GridCellType::Float) << col;
+            EXPECT_EQ(format.decimals, qe::widgets::decimalsAsTyped) << col;
+            EXPECT_TRUE(format.alignment & Qt::AlignRight) << col;
+        }
         typeLine(1, QStringLiteral("A1"), QString::fromLatin1(c.sent), QString::fromLatin1(c.good),
                  QString::fromLatin1(c.badCode));
         EXPECT_EQ(grid().text(1, Sent), QString::fromLatin1(c.sent));

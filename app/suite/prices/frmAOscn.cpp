@@ -51,7 +51,7 @@ setupapp::SetupGridDeclaration partnerItems()
          setupapp::required(u"CardItem"_s, u"伙伴料号"_s, 16)});
     // Save while adding moves the cursor to the last row, not to its header.
     master.saveFromRowHeader = false;
-    // A partner's items gone meanwhile leave the grid without rows, Modify viewing.
+    // A partner's items gone meanwhile leave the grid without rows; Modify then modifies none.
     master.keepsGridOnEmptyReading = false;
     return {.master = std::move(master),
             .enterChecks = {{CardCol, incomplete},
@@ -182,8 +182,7 @@ void frmAOscn::presetNewRow(bool trimmed)
 
 void frmAOscn::UpdateClick()
 {
-    // The filters hold while the rows they chose are modified; a list found empty on the
-    // reload modifies nothing and leaves them free.
+    // The filters hold while the rows they chose are modified, also when the reload finds none.
     SetupGridWindow::UpdateClick();
     if (windowMode() == WindowMode::Modifying)
         lockFilters(true);
