@@ -44,6 +44,8 @@
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace stockapp {
 
 using namespace Qt::StringLiterals;
@@ -445,14 +447,10 @@ void frmWInStock::AddClick()
 void frmWInStock::UpdateClick()
 {
     const double number = frame::numericValue(fieldText(NumberField));
-    // A look-up the database fails is told under the program's title and counts as nothing
-    // booked against the note: the modify goes on.
-    bool serials = false;
-    trapped([&] { serials = hasSerialMovements(number); }, ErrorBox());
-    if (serials) {
-        say(u"有维护批次或序列号，不允许修改"_s);
+    // A look-up the database fails counts as nothing booked against the note: the modify goes
+    // on.
+    if (serialsBooked(number, false))
         return;
-    }
     if (refusedForReturns(true))
         return;
     setMode(WindowMode::Modifying);
@@ -904,12 +902,23 @@ void frmWInStock::NullClick()
     TreeviewClick();
 }
 
-bool frmWInStock::hasSerialMovements(double noteNo)
+bool frmWInStock::serialsBooked(double noteNo, bool unread)
 {
-    qe::db::Cursor c = qe::db::Connection::ofThread().exec(
-        {u"select 1 from t_ibt1 where F_BaseEntry = ? and F_BaseNum = ? limit 1"_s,
-         {u"frmWInStock"_s, digits(noteNo)}});
-    return c.next();
+    std::optional<bool> booked;
+    trapped(
+        [&] {
+            booked = qe::db::Connection::ofThread()
+                         .exec({u"select 1 from t_ibt1 where F_BaseEntry = ? and F_BaseNum = ? "
+                                "limit 1"_s,
+                                {u"frmWInStock"_s, digits(noteNo)}})
+                         .next();
+        },
+        ErrorBox());
+    if (!booked)
+        return unread;
+    if (*booked)
+        say(u"有维护批次或序列号，不允许修改"_s);
+    return *booked;
 }
 
 // Goods a later return already took back are not received again or taken away: a purchased
@@ -960,10 +969,9 @@ bool frmWInStock::refusedForReturns(bool modifying, bool current,
 void frmWInStock::DeleteClick()
 {
     const double number = frame::numericValue(fieldText(NumberField));
-    if (hasSerialMovements(number)) {
-        say(u"有维护批次或序列号，不允许修改"_s);
+    // A note serials may point to is not deleted: a look-up the database fails stops the delete.
+    if (serialsBooked(number, true))
         return;
-    }
     if (refusedForReturns(false))
         return;
     if (qe::ui::msgBox(u"您确实要删除入库单%1吗？(明细将同时删除)"_s.arg(fieldText(NumberField)),

@@ -82,7 +82,10 @@ private:
     // still takes its cost; false, which refuses the whole note, only at a database error.
     bool maintainCost(const QList<core::clsWInStocki> &lines, double noteNo);
     void showSaved(double noteNo, bool added);
-    bool hasSerialMovements(double noteNo);
+    // True, after its message, when serial or batch movements are booked against the note. A
+    // look-up the database fails is told under the program's title with the information icon,
+    // and gives unread.
+    bool serialsBooked(double noteNo, bool unread);
     // stored: the note's lines as stored now, whose sources are judged instead of the grid's.
     bool refusedForReturns(bool modifying, bool current = false,
                            const QList<core::clsWInStocki> *stored = nullptr);

@@ -106,18 +106,24 @@ frmWProdOut::frmWProdOut(QWidget *parent)
                          .warehouseColumn = PlaceCol,
                          .remarkColumn = RemarkCol})
 {
-    // The department list and the supplier field take turns in one cell, the supplier button
-    // (no action in this window) standing beside whichever is shown.
+    // The department list and the supplier field take turns in one place right after their
+    // label, the supplier button (no action in this window) beside whichever is shown. Each
+    // keeps its room while hidden, so the place, and with it the header's columns, stays the
+    // same for either kind and for a note of neither.
     m_findSupplier->setObjectName(u"cmdCProviderNo"_s);
     auto *header = qobject_cast<QGridLayout *>(m_provider->parentWidget()->layout());
     int row = 0, col = 0, rows = 1, cols = 1;
     header->getItemPosition(header->indexOf(m_provider), &row, &col, &rows, &cols);
-    auto *turns = new QHBoxLayout;
-    for (QWidget *w : {m_departments, m_provider}) {
+    auto *turns = new QGridLayout;
+    turns->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *w : {m_departments, m_provider, static_cast<QWidget *>(m_findSupplier)}) {
         header->removeWidget(w);
-        turns->addWidget(w, 1);
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+        turns->addWidget(w, 0, w == m_findSupplier ? 1 : 0);
     }
-    turns->addWidget(m_findSupplier);
+    turns->setColumnStretch(0, 1);
     header->addLayout(turns, row, col, rows, cols);
     auto *serials = new QPushButton(u"批次(序列号)"_s);
     serials->setObjectName(u"cmdBarCode"_s);

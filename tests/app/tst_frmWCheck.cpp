@@ -931,6 +931,51 @@ TEST_F(CheckWindow, ThePickerAppendsTheTickedItemsNotYetCounted)
     EXPECT_EQ(window->grid().text(2, 6), QStringLiteral("片"));
 }
 
+// The picker's cells take typing, which replaces what a cell showed: a ticked row's texts reach
+// the note's line as they were typed, trimmed.
+TEST_F(CheckWindow, TextsTypedIntoThePickersListReachTheLine)
+{
+    const struct {
+        int col;
+        QString typed, written;
+    } cases[] = {{4, QStringLiteral("Nut "), QStringLiteral("Nut")},
+                 {6, QStringLiteral("pcs"), QStringLiteral("pcs")}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.col);
+        click(Command::Add);
+        chooseMode(0);
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command2")),
+                          Qt::LeftButton);
+        auto *picker = qobject_cast<stockapp::frmWCheckQuery *>(
+            shell::WindowRegistry::instance().openWindow(QStringLiteral("frmWCheckQuery")));
+        ASSERT_TRUE(picker);
+        picker->findChild<QComboBox *>(QStringLiteral("cboItem"))->setCurrentIndex(1); // 材料
+        picker->cmdQueryBCust_Click();
+        ASSERT_EQ(picker->list().text(2, 2), QStringLiteral("A2"));
+        qe::widgets::Grid &list = picker->list();
+        list.setActiveCell(2, c.col);
+        // The keys go where the clerk's focus is: the list until a cell's editor opens, then
+        // the editor.
+        const auto focused = [&list]() -> QWidget * {
+            QWidget *editor = list.indexWidget(list.currentIndex());
+            return editor ? editor : &list;
+        };
+        for (QChar key : c.typed)
+            QTest::keyClick(focused(), key.toLatin1());
+        ASSERT_TRUE(list.indexWidget(list.currentIndex())) << "no editor";
+        QTest::keyClick(focused(), Qt::Key_Return);
+        EXPECT_EQ(list.text(2, c.col), c.typed);
+        list.setText(2, 1, QStringLiteral("1"));
+        picker->cmdOk_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(window->grid().maxRows(), 1);
+        EXPECT_EQ(window->grid().text(1, 1), QStringLiteral("A2"));
+        EXPECT_EQ(window->grid().text(1, c.col), c.written);
+        click(Command::Null);
+    }
+}
+
 // The picker holds an item present only where a row's number is the picked one exactly: a row
 // of the same item spelt in other letter case (it may be counted at another place) takes the
 // picked item beside it.

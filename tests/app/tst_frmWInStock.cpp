@@ -1326,22 +1326,43 @@ TEST_F(StockInWindow, ALookUpTheDatabaseFailsIsToldAndTheModifyGoesOn)
     }
 }
 
-// A delete the database fails shows the failure under the window's caption with the critical
-// icon, as the save and the modify do, and leaves the note.
-TEST_F(StockInWindow, ADeleteTheDatabaseFailsIsShownUnderTheCaption)
+// A serial look-up the database fails before a delete is told under the program's title with
+// the information icon and stops the delete; a failure of the delete itself shows under the
+// window's caption with the critical icon, as the save and the modify do. Either leaves the
+// note.
+TEST_F(StockInWindow, ADeleteTheDatabaseFailsIsToldAndLeavesTheNote)
 {
+    const struct {
+        QString table;
+        QStringList texts; // the question, when the delete comes as far as asking it
+        qe::ui::Icon icon;
+        QString title;
+    } cases[] = {
+        {u"t_ibt1"_s, {}, qe::ui::Icon::Information, u"Quennick软件"_s},
+        {u"T_FShouldPayv"_s, {u"您确实要删除入库单%1吗？(明细将同时删除)"_s}, qe::ui::Icon::Critical,
+         u"仓库-入库单"_s},
+    };
     const QString note = storedNote(3, "S1");
     open();
-    window->showFoundNote(note);
-    ASSERT_EQ(window->fieldText(u"txtItemINo"_s), note);
-    execute(u"rename table t_ibt1 to t_ibt1_away"_s);
-    messages.clear();
-    click(Command::Delete);
-    execute(u"rename table t_ibt1_away to t_ibt1"_s);
-    ASSERT_EQ(messages.messages().size(), 1) << messages.texts().join(u'|').toStdString();
-    EXPECT_EQ(messages.messages()[0].icon, qe::ui::Icon::Critical);
-    EXPECT_EQ(messages.messages()[0].title, u"仓库-入库单"_s);
-    EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"1"_s);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.table.toStdString());
+        window->showFoundNote(note);
+        ASSERT_EQ(window->fieldText(u"txtItemINo"_s), note);
+        messages.clear();
+        if (!c.texts.isEmpty())
+            messages.answerNext(qe::ui::Answer::Yes);
+        {
+            TakenAway away(c.table);
+            click(Command::Delete);
+        }
+        const QList<qe::ui::Message> shown = messages.messages();
+        ASSERT_EQ(shown.size(), c.texts.size() + 1) << messages.texts().join(u'|').toStdString();
+        for (qsizetype i = 0; i < c.texts.size(); ++i)
+            EXPECT_EQ(shown[i].text, c.texts[i].arg(note));
+        EXPECT_EQ(shown.last().icon, c.icon);
+        EXPECT_EQ(shown.last().title, c.title);
+        EXPECT_EQ(scalarText(u"select count(*) from T_WInStockh"_s), u"1"_s);
+    }
 }
 
 // Modify locks the kind and the deliverer for the stored note; the next Add, after a cancel or

@@ -11,6 +11,7 @@
 
 #include <QPushButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -429,7 +430,10 @@ TEST_F(ReturnWindow, OneLabelNamesTheDepartmentOrTheSupplierShown)
 
 // With no note the department list stands alone under its label. The kind stays open to a
 // choice while a note is shown: choosing the other kind shows its field, and the supplier field
-// of a production note holds no number of a note shown before.
+// of a production note holds no number of a note shown before. Whichever field is shown stands
+// right after the one label with the supplier button beside it, the header's columns standing
+// where they stand for the other kind, also in a window too narrow for the fields' own widths;
+// the department list takes a choice in every mode.
 TEST_F(ReturnWindow, TheKindStaysToBeChosenAndShowsOneFieldAtATime)
 {
     const auto visible = [this] {
@@ -440,25 +444,68 @@ TEST_F(ReturnWindow, TheKindStaysToBeChosenAndShowsOneFieldAtATime)
                              window->fieldText(QString::fromLatin1(box));
         return shown.join(u' ').toStdString();
     };
+    // Opens the window as narrow as a clerk may make it, its layout settled.
+    const auto openNarrow = [this] {
+        open();
+        QWidget *frame = window->parentWidget() ? window->parentWidget() : window.data();
+        frame->resize(800, 600);
+        QCoreApplication::processEvents();
+    };
+    const auto at = [this](const char *name) {
+        QWidget *w = window->findChild<QWidget *>(QString::fromLatin1(name));
+        return QRect(w->mapTo(window.data(), QPoint()), w->size());
+    };
+    // Where the shown field stands against its label and the button, and the left column.
+    const auto standing = [&](const char *box) {
+        SCOPED_TRACE(box);
+        QCoreApplication::processEvents();
+        const QRect label = at("lblDep"), field = at(box), button = at("cmdCProviderNo");
+        EXPECT_TRUE(window->findChild<QWidget *>(QStringLiteral("cmdCProviderNo"))->isVisible());
+        EXPECT_GE(field.left(), label.right());
+        EXPECT_LE(field.left() - label.right(), 12) << "the field stands right after its label";
+        EXPECT_GE(button.left(), field.right());
+        EXPECT_LE(button.left() - field.right(), 12) << "the button stands beside the field";
+        EXPECT_EQ(button.top(), field.top());
+        const QRect left = at("txtRetMan");
+        return QStringLiteral("%1,%2 %3 %4").arg(label.left()).arg(field.left()).arg(field.width())
+            .arg(left.width()).toStdString();
+    };
+    const auto choosesDepartment = [this] {
+        auto *departs = qobject_cast<QComboBox *>(window->field(QStringLiteral("cboDep")));
+        return departs->isEnabled() && !departs->testAttribute(Qt::WA_TransparentForMouseEvents) &&
+               departs->focusPolicy() != Qt::NoFocus;
+    };
     execute(QStringLiteral("delete from T_WProdOuth"));
-    open();
+    openNarrow();
     EXPECT_EQ(visible(), "cboDep=");
+    const std::string columns = standing("cboDep");
+    EXPECT_TRUE(choosesDepartment());
     close();
     execute(QStringLiteral("insert into T_WProdOuth (F_RetNo, F_RetDate, F_Sort, F_DepartNo, "
                            "F_RetMan) values (%1, curdate(), 1, 'D2', '赵六'), (%2, curdate(), 2, "
                            "'W1', '钱七')")
                 .arg(number)
                 .arg(number + 1));
-    open();
+    openNarrow();
     ASSERT_TRUE(window->openDocument(QString::number(number + 1)));
+    EXPECT_EQ(visible(), "txtProviderNo=W1");
+    EXPECT_EQ(standing("txtProviderNo"), columns);
     ASSERT_TRUE(window->openDocument(QString::number(number)));
     EXPECT_EQ(visible(), "cboDep=D2-装配部");
+    EXPECT_EQ(standing("cboDep"), columns);
+    EXPECT_TRUE(choosesDepartment());
+    click(Command::Update);
+    ASSERT_EQ(window->windowMode(), frame::WindowMode::Modifying);
+    EXPECT_TRUE(choosesDepartment()) << "while signing";
+    click(Command::Null);
+    ASSERT_TRUE(window->openDocument(QString::number(number)));
     auto *sorts = qobject_cast<QComboBox *>(window->field(QStringLiteral("cboSort")));
     ASSERT_TRUE(sorts->isEnabled());
     ASSERT_FALSE(sorts->testAttribute(Qt::WA_TransparentForMouseEvents));
     sorts->setCurrentIndex(1);
     Q_EMIT sorts->activated(1);
     EXPECT_EQ(visible(), "txtProviderNo=");
+    EXPECT_EQ(standing("txtProviderNo"), columns);
 }
 
 // Cancel empties the receiver and the receive date before it shows the newest note: when
@@ -479,3 +526,4 @@ TEST_F(ReturnWindow, CancelEmptiesTheReceiverWhenTheNewestNoteCannotBeShown)
     click(Command::Update);
     EXPECT_FALSE(messages.texts().contains(QStringLiteral("仓库已经签收，不能再进行修改")));
 }
+
