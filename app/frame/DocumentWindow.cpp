@@ -390,6 +390,8 @@ void DocumentWindow::buildForm()
     } else {
         m_tree->setMinimumWidth(220);
     }
+    if (m_document.headingHeight > 0)
+        heading->setFixedHeight(m_document.headingHeight / shell::TwipsPerPixel);
     auto *left = new QVBoxLayout;
     left->addWidget(heading);
     left->addWidget(m_tree, 1);

@@ -333,6 +333,8 @@ struct DocumentDeclaration {
     QString treeName;
     // The tree's width as designed, in twips: it keeps that width; 0: at least 220 pixels.
     int treeWidth = 0;
+    // The height of the caption strip above the tree as designed, in twips; 0: the button's own.
+    int headingHeight = 0;
     // The box a click on the tree shows an unforeseen error in; none: the window's.
     std::optional<shell::ErrorBox> treeClickBox;
     QString gridName;

@@ -83,6 +83,8 @@ frame::DocumentDeclaration productReturnWindow()
         .heading = u"成品退货                       X"_s,
         .linesPage = u"物料明细"_s,
         .treeName = u"tvwWItemChkOut"_s,
+        .treeWidth = 2535,
+        .headingHeight = 585,
         .gridName = u"grdWItemChkOuti"_s,
         .toolbarName = u"tbarWItemChkOut"_s,
         .fields = {field(NumberField, u"退货单号"_s, 0, 0).fixed(),

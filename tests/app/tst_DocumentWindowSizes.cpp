@@ -3,6 +3,7 @@
 #include "app/production/frmMScrap.h"
 #include "app/warehouse/frmWInStock.h"
 #include "app/warehouse/frmWItem.h"
+#include "app/warehouse/frmWItemChkOut.h"
 #include "app/warehouse/frmWOut.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/NodeTree.h"
@@ -242,6 +243,27 @@ TEST_F(DocumentWindowSizes, AWindowOfItsDesignedSizeKeepsItsControlsAsItGrows)
         holder->close();
         QCoreApplication::processEvents();
     }
+}
+
+// The product return's tree and the caption strip above it keep their designed width and the
+// strip its height (2535 and 585 twips) as the window is resized.
+TEST_F(DocumentWindowSizes, TheProductReturnsTreeAndCaptionStripKeepTheirDesignedSize)
+{
+    logInAsAdministrator();
+    frame::DocumentWindow *window = opened<stockapp::frmWItemChkOut>();
+    ASSERT_NE(window, nullptr);
+    auto *holder = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    ASSERT_NE(holder, nullptr);
+    const auto *heading = window->findChild<QWidget *>(u"cmdMain"_s);
+    ASSERT_NE(heading, nullptr);
+    for (const QSize &size : {QSize(900, 600), QSize(1300, 800)}) {
+        holder->resize(size);
+        QTest::qWait(50);
+        EXPECT_EQ(window->tree().width(), px(2535)) << size.width();
+        EXPECT_EQ(heading->size(), QSize(px(2535), px(585))) << size.width();
+    }
+    holder->close();
+    QCoreApplication::processEvents();
 }
 
 } // namespace
