@@ -20,8 +20,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <limits>
-
 namespace engapp {
 
 using namespace Qt::StringLiterals;
@@ -179,22 +177,28 @@ void PictureFiles::showIn(qe::report::Report &report) const
         report.setImageFile(name.value(), path(name.key()));
 }
 
+QString readMyIni(const QString &section, const QString &key, int size)
+{
+    return qe::settings::MyIni::value(section, key).left(size - 1);
+}
+
+void retakeLoginServerFromMyIni()
+{
+    shell::Session &session = shell::Session::current();
+    session.serverIp = readMyIni(u"serverIP"_s, u"key"_s, 17);
+    session.databaseName = readMyIni(u"servername"_s, u"key"_s, 20);
+}
+
 void FrmQueryEProject::Form_Load()
 {
-    // The login's server and company database are taken again from my.ini as it stands now,
-    // for every later reader of them; files that cannot be blanked leave them as they were.
-    // Both are taken whole: a name cut short would name no server or database for the rest
-    // of the run.
+    // Files that cannot be blanked leave the login's server and database as they were.
     m_pictures.blank();
-    constexpr int wholeValue = std::numeric_limits<int>::max();
-    shell::Session &session = shell::Session::current();
-    session.serverIp = ReadString(u"serverIP"_s, u"key"_s, wholeValue);
-    session.databaseName = ReadString(u"servername"_s, u"key"_s, wholeValue);
+    retakeLoginServerFromMyIni();
 }
 
 QString FrmQueryEProject::ReadString(const QString &section, const QString &key, int size) const
 {
-    return qe::settings::MyIni::value(section, key).left(size - 1);
+    return readMyIni(section, key, size);
 }
 
 void FrmQueryEProject::closeEvent(QCloseEvent *event)

@@ -23,6 +23,14 @@ struct NumberPrintButtons {
 NumberPrintButtons layOutNumberPrintForm(QWidget &window, QLineEdit &number, const QString &label,
                                          const QString &page);
 
+// The value of the key in a section of my.ini, at most size - 1 characters of it; empty when
+// the key is missing: the print windows' ReadString.
+QString readMyIni(const QString &section, const QString &key, int size);
+// What the picture prints do as they load: the login's server and company database are taken
+// again from my.ini as it stands, the server's address up to 16 characters and the database's
+// name up to 19, for every later reader of them.
+void retakeLoginServerFromMyIni();
+
 // The product pictures a print's template reads from files, each picture number to the file
 // name the template gives it, kept in a folder of the print window's own that only its user
 // can read, so two prints on one machine never show or overwrite each other's pictures: blanked

@@ -60,9 +60,17 @@ FrmQueryMMakePlan2::FrmQueryMMakePlan2(QWidget *parent)
 
 void FrmQueryMMakePlan2::Form_Load()
 {
+    // Files that cannot be blanked leave the login's server and database as they were, and the
+    // number empty.
     m_pictures.blank();
+    engapp::retakeLoginServerFromMyIni();
     const auto *notices = openerOr<const frame::ShownDocument>(u"frmMMakePlan"_s);
     m_number->setText(notices ? notices->shownDocumentNumber() : QString());
+}
+
+QString FrmQueryMMakePlan2::ReadString(const QString &section, const QString &key, int size) const
+{
+    return engapp::readMyIni(section, key, size);
 }
 
 void FrmQueryMMakePlan2::closeEvent(QCloseEvent *event)

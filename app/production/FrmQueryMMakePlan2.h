@@ -18,6 +18,9 @@ public:
 
     QLineEdit &txtProdStat() const { return *m_number; }
     void cmdprint_Click();
+    // The value of the key in a section of my.ini, at most size - 1 characters of it; empty
+    // when the key is missing.
+    QString ReadString(const QString &section, const QString &key, int size) const;
     // Where the print leaves the product's picture 1 or 2 for the template; the files live
     // from the window's load to its close.
     QString pictureFile(int number) const { return m_pictures.path(qint16(number)); }

@@ -232,20 +232,25 @@ qint16 deleteNotice(double woNo)
     qint16 deleted = 0;
     const qint16 done = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         deleted = 0;
-        // The batch and quantity the notice holds as it goes, under its lock: another
-        // workstation's change of the notice since it was shown counts.
+        // The batch, quantity and kind the notice holds as it goes, under its lock: another
+        // workstation's change of the notice since it was shown counts, and so does a notice
+        // of another kind stored under the shown number after the shown one was deleted.
         qe::db::Cursor stored = Connection::ofThread().exec(
-            {u"select F_ProdNo, F_ProdQty from T_MMakePlanh where F_WoNo = ? for update"_s,
+            {u"select F_ProdNo, F_ProdQty, F_PrdType from T_MMakePlanh where F_WoNo = ? "
+             "for update"_s,
              {exactNumber(woNo)}});
         const bool found = stored.next();
         const double prodNo = found ? stored.value(0).toDouble() : 0;
         const double prodQty = found ? stored.value(1).toDouble() : 0;
+        const bool general = found && stored.value(2).toInt() == 1;
         std::optional<core::clsPOrder> batch = lockedBatch(prodNo);
         // Production that began on the batch since the notice was shown stops the delete:
         // its stock-in as the batch's row stands under its lock, and its take notes read
         // current under a lock that keeps new ones out until the delete ends.
         if (found && batch && batch->InQty > 0)
             return StockedIn;
+        if (found && !general)
+            return NotGeneral;
         if (found && materialTaken(prodNo))
             return MaterialTaken;
         deleted = prodrules::clsBusMMakePlanh().DeleteRecord(woNo);
@@ -264,7 +269,7 @@ qint16 deleteNotice(double woNo)
             return 0;
         return 1;
     });
-    if (done == 1 || done == StockedIn || done == MaterialTaken)
+    if (done == 1 || done == StockedIn || done == NotGeneral || done == MaterialTaken)
         return done;
     return deleted == 2 ? 2 : 0;
 }

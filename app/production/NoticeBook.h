@@ -71,15 +71,17 @@ qint16 addNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
 qint16 updateNotice(core::clsMMakePlanh &header, const NoticeLines &lines,
                     const BatchCheck &batchAllows = {});
 // What deleteNotice answers when production began on the notice's batch, as the batch stands
-// under the delete's lock: something of it is stocked in, or a take note was made against it.
-// Nothing is deleted; the window tells why.
+// under the delete's lock: something of it is stocked in, or a take note was made against it;
+// and when the notice stored under the number is not a general one. Nothing is deleted; the
+// window tells why.
 constexpr qint16 StockedIn = 5;
 constexpr qint16 MaterialTaken = 6;
+constexpr qint16 NotGeneral = 7;
 
 // Deletes a notice with its lines and circulation steps and takes the quantity it holds off
 // its batch, both read under the notice's lock (never below 0; the batch's latest notice goes
-// to 0 when it was this one). 1 deleted, 2 no such notice, StockedIn, MaterialTaken, 0 a
-// failure after its message; nothing changes unless the notice goes.
+// to 0 when it was this one). 1 deleted, 2 no such notice, StockedIn, NotGeneral,
+// MaterialTaken, 0 a failure after its message; nothing changes unless the notice goes.
 qint16 deleteNotice(double woNo);
 
 // One row of a notice's kit tracking: batch, notice, item, name, specification, dosage, waste,

@@ -873,6 +873,12 @@ void tellProductionBegan(qint16 why)
                    qe::ui::Buttons::Ok, qe::ui::Icon::Information, Caption);
 }
 
+// Only a general notice may be deleted; the others keep the order batch they made.
+void tellNotGeneral()
+{
+    qe::ui::msgBox(u"非一般制令，禁止删除！"_s, qe::ui::Buttons::Ok, qe::ui::Icon::Information);
+}
+
 } // namespace
 
 bool frmMMakePlan::changeLocked(bool deleting)
@@ -882,7 +888,7 @@ bool frmMMakePlan::changeLocked(bool deleting)
         return true;
     }
     if (deleting && prdType() != 1) {
-        say(u"非一般制令，禁止删除！"_s);
+        tellNotGeneral();
         return true;
     }
     if (stockrules::clsBusWTakeh().QueryForMMakePlan(
@@ -1226,6 +1232,8 @@ void frmMMakePlan::DeleteClick()
     const qint16 deleted = deleteNotice(frame::numericValue(number));
     if (deleted == StockedIn || deleted == MaterialTaken)
         return tellProductionBegan(deleted);
+    if (deleted == NotGeneral)
+        return tellNotGeneral();
     if (deleted != 1)
         return;
     tree().removeNode(tree().currentItem());

@@ -684,9 +684,9 @@ void frmMProdOut::DeleteClick()
     lines.RetNo = header.RetNo;
     // The header, its counter and its lines go together, unless the warehouse signed the note
     // meanwhile. A header another workstation deleted meanwhile leaves its lines to go; an
-    // error in either step undoes both.
+    // error in either step undoes both, is told, and ends the delete with the note shown.
     bool signedMeanwhile = false;
-    qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         signedMeanwhile = stockrules::clsBusWProdOuth().signedNow(header.RetNo);
         if (signedMeanwhile)
             return 0;
@@ -696,6 +696,8 @@ void frmMProdOut::DeleteClick()
     });
     if (signedMeanwhile)
         return say(u"仓库已经签收，不能删除"_s);
+    if (deleted != 1)
+        return;
     // Whatever the deletes found, the note leaves the window and the tree is read again.
     for (const QString &name : {u"lblRetNo"_s, u"lblRetDate"_s, u"txtRemark"_s, u"txtRetMan"_s})
         setFieldText(name, {});

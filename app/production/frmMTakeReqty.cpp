@@ -2,6 +2,7 @@
 
 #include "frmMTake.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/ui/StepFailed.h"
 #include "platform/widgets/Grid.h"
 #include "rules/engineering/BillOfMaterials.h"
 #include "rules/engineering/clsBusEItem.h"
@@ -79,11 +80,19 @@ frmMTakeReqty::frmMTakeReqty(QWidget *parent)
 void frmMTakeReqty::Form_Load()
 {
     list().setMaxRows(0);
-    // Every look-up of the proposal, the batch and its spare quantity included, tells its error
-    // under this window's caption.
+    // The source is the number opt holds: 1 the notice, 2 the bill of materials; any other
+    // number proposes nothing, and a text that is no number fails the load.
+    bool isNumber = false;
+    const double source = opt.trimmed().toDouble(&isNumber);
+    if (!isNumber)
+        throw qe::ui::StepFailed(u"类型不匹配"_s);
+    if (source != 1 && source != 2)
+        return;
+    // A look-up's database error is told by the look-up itself, which answers its error code;
+    // what else fails while the proposal is built is told under this window's caption.
     trapped(
         [&] {
-            const bool fromNotice = opt == u"1"_s;
+            const bool fromNotice = source == 1;
             QList<core::clsMMakePlani> noticeLines;
             if (fromNotice)
                 prodrules::clsBusMMakePlani().QueryByWoNo(noticeLines, notice);

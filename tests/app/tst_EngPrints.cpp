@@ -152,7 +152,7 @@ TEST_F(EngPrint, TheSheetPrintFillsItsNamedFieldsAndMaterialRows)
 }
 
 // Opening the sheet print takes the login's server and company database from my.ini as it
-// stands, each whole, however long.
+// stands, each cut to the length the window reads.
 TEST_F(EngPrint, TheSheetPrintTakesTheServerAndDatabaseFromMyIni)
 {
     using qe::settings::MyIni;
@@ -162,10 +162,10 @@ TEST_F(EngPrint, TheSheetPrintTakesTheServerAndDatabaseFromMyIni)
         QString written;
         QString taken;
     } cases[] = {
-        {"serverIP", &shell::Session::serverIp, u"192.168.100.200:3306"_s,
-         u"192.168.100.200:3306"_s},
+        {"serverIP", &shell::Session::serverIp, u"192.168.100.200:3306"_s, u"192.168.100.200:"_s},
         {"servername", &shell::Session::databaseName, u"company_of_the_year_2027"_s,
-         u"company_of_the_year_2027"_s},
+         u"company_of_the_year"_s},
+        {"servername", &shell::Session::databaseName, u"company"_s, u"company"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.section);

@@ -13,6 +13,7 @@
 #include "tests/app/PrintWindowTesting.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/settings/MyIni.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/RunRights.h"
 
@@ -398,6 +399,39 @@ TEST_F(ProductionPrints, EachInstructionSheetKeepsThePicturesInItsOwnFiles)
     first->close();
     first.reset();
     EXPECT_FALSE(QFileInfo::exists(picture));
+}
+
+// Opening the instruction sheet takes the login's server and company database from my.ini as
+// it stands, the server up to 16 characters and the database up to 19.
+TEST_F(ProductionPrints, TheInstructionSheetTakesTheServerAndDatabaseFromMyIni)
+{
+    using qe::settings::MyIni;
+    const struct {
+        const char *section;
+        QString shell::Session::*global;
+        QString written;
+        QString taken;
+    } cases[] = {
+        {"serverIP", &shell::Session::serverIp, u"192.168.100.200:3306"_s, u"192.168.100.200:"_s},
+        {"serverIP", &shell::Session::serverIp, u"10.0.0.7"_s, u"10.0.0.7"_s},
+        {"servername", &shell::Session::databaseName, u"company_of_the_year_2027"_s,
+         u"company_of_the_year"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.written.toStdString());
+        const QString section = QString::fromLatin1(c.section);
+        const QString kept = MyIni::value(section);
+        MyIni::setValue(section, c.written);
+        shell::Session::current().*c.global = u"login"_s;
+        {
+            prodapp::FrmQueryMMakePlan2 sheet;
+            ASSERT_TRUE(qe::test::openWithRunRight(sheet));
+            EXPECT_EQ(shell::Session::current().*c.global, c.taken);
+            EXPECT_EQ(sheet.ReadString(section, u"nokey"_s, 20), QString());
+            sheet.close();
+        }
+        MyIni::setValue(section, kept);
+    }
 }
 
 // A picture file gone when the instruction sheet closes is said in its own words under the

@@ -758,6 +758,50 @@ TEST_F(NoticeWindow, ADeleteIsStoppedByProductionBegunOnTheBatchSinceTheNoticeWa
     }
 }
 
+// The window shows a general notice; by the delete, the notice stored under its number may be
+// of another kind (the shown one deleted and the number taken again elsewhere). The kind as
+// stored decides: only a general notice goes.
+TEST_F(NoticeWindow, ADeleteDecidesOnTheKindTheNoticeHoldsWhenItGoes)
+{
+    const struct {
+        const char *storedType;
+        const char *told; // after the question; empty when the notice goes
+        const char *rows; // headers, material lines and specification lines left
+    } cases[] = {
+        {"1", "", "0"},
+        {"2", "非一般制令，禁止删除！", "2"},
+        {"3", "非一般制令，禁止删除！", "2"},
+        {"4", "非一般制令，禁止删除！", "2"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.storedType);
+        execute(QStringLiteral("delete from T_MMakePlanh"));
+        execute(QStringLiteral("delete from T_MMakePlani"));
+        execute(QStringLiteral("update T_POrder set F_ProdQty = 60, F_WoNo = 0"));
+        const qint64 number = storeNoticeOfThirty();
+        open();
+        ASSERT_EQ(window->fieldText(QStringLiteral("txtWoNo")), QString::number(number));
+        ASSERT_TRUE(type(1).isChecked());
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        qe::test::whileAnotherCommits(
+            {QStringLiteral("update T_MMakePlanh set F_PrdType = %1")
+                 .arg(QLatin1String(c.storedType))},
+            [&] { click(Command::Delete); });
+        QStringList told{QStringLiteral("您确定要删除制造通知单%1吗？").arg(number)};
+        if (*c.told)
+            told.append(QString::fromUtf8(c.told));
+        EXPECT_EQ(messages.texts(), told);
+        if (*c.told) {
+            EXPECT_EQ(messages.messages().value(1).icon, qe::ui::Icon::Information);
+            EXPECT_EQ(messages.messages().value(1).title, qe::ui::appTitle());
+        }
+        EXPECT_EQ(noticeRows(), QString::fromUtf8(c.rows));
+        EXPECT_EQ(batchRow(501), QString::fromUtf8(*c.told ? "60:0" : "30:0"));
+        close();
+    }
+}
+
 TEST_F(NoticeWindow, KitTrackingShowsWhatIsStillShortOnRed)
 {
     const qint64 number = firstOfToday();

@@ -707,3 +707,46 @@ TEST_F(ReturnWindow, AFailedNumberQueryLeavesTheShownNumber)
         close();
     }
 }
+
+// A delete that fails on the way undoes the note's header, counter and lines alike; the error
+// is told and the handler ends there: the note stays on screen and in the tree.
+TEST_F(ReturnWindow, AFailedNoteDeleteIsToldAndLeavesTheNoteShown)
+{
+    const qint64 number = firstOfToday();
+    for (const char *away : {"T_WProdOuti", "T_SItemNo"}) {
+        SCOPED_TRACE(away);
+        qe::test::clearTables({"T_WProdOuth", "T_WProdOuti", "T_SItemNo"});
+        execute(QStringLiteral("insert into T_WProdOuth (F_RetNo, F_RetDate, F_Sort, F_DepartNo, "
+                               "F_RetMan) values (%1, curdate(), 1, 'D1', 'li')")
+                    .arg(number));
+        execute(QStringLiteral("insert into T_WProdOuti (F_RetNo, F_No, F_ItemNo, F_RetQty) values "
+                               "(%1, '1', 'M1', 3)")
+                    .arg(number));
+        execute(QStringLiteral("insert into T_SItemNo (F_TableName, F_No, F_FnDate) values "
+                               "('T_WProdOuth', %1, curdate())")
+                    .arg(number));
+        open();
+        ASSERT_EQ(window->fieldText(QStringLiteral("lblRetNo")), QString::number(number));
+        Q_EMIT window->tree().itemClicked(window->tree().currentItem(), 0);
+        execute(QStringLiteral("rename table %1 to away_table").arg(QLatin1String(away)));
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Ok);
+        click(Command::Delete);
+        execute(QStringLiteral("rename table away_table to %1").arg(QLatin1String(away)));
+        // The question, then the error as the failing step tells it.
+        ASSERT_EQ(messages.messages().size(), 2) << messages.texts().join(u'|').toStdString();
+        EXPECT_TRUE(messages.texts().at(1).contains(QLatin1String(away), Qt::CaseInsensitive))
+            << messages.texts().at(1).toStdString();
+        EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from T_WProdOuth), "
+                                            "(select count(*) from T_WProdOuti), "
+                                            "(select count(*) from T_SItemNo))")),
+                  QStringLiteral("111"));
+        EXPECT_EQ(QStringList({window->fieldText(QStringLiteral("lblRetNo")),
+                               window->fieldText(QStringLiteral("txtRetMan")),
+                               QString::number(window->grid().maxRows())})
+                      .join(u'|'),
+                  QStringLiteral("%1|li|1").arg(number));
+        EXPECT_TRUE(window->tree().findText(QString::number(number)));
+        close();
+    }
+}

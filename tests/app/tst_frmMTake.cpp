@@ -86,6 +86,15 @@ protected:
                                          "'=', F_AskQty + 0 order by F_TakeNo, F_No) from "
                                          "T_WTakei"));
     }
+    // The proposal's rows as "item:total need/proposed", joined by "|".
+    static QString proposedRows(prodapp::frmMTakeReqty &proposal)
+    {
+        QStringList rows;
+        for (int r = 1; r <= proposal.list().maxRows(); ++r)
+            rows.append(proposal.list().text(r, 2) + u':' + proposal.list().text(r, 6) + u'/' +
+                        proposal.list().text(r, 7));
+        return rows.join(u'|');
+    }
     void typeLine(int row, const QString &item, const QString &asked)
     {
         window->grid().setMaxRows(std::max(window->grid().maxRows(), row));
@@ -965,4 +974,82 @@ TEST_F(TakeWindow, ClosingTheWindowClosesTheContentTip)
     ASSERT_TRUE(tip && tip->isVisible());
     close();
     EXPECT_FALSE(tip && tip->isVisible());
+}
+
+// The proposal's source is the number in opt: 1 the notice's lines, 2 the product's bill of
+// materials; any other number leaves the list empty, and a text that is no number fails the
+// load with its message.
+TEST_F(TakeWindow, TheProposalTakesItsSourceFromTheNumberInOpt)
+{
+    execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_ProdNo, "
+                           "F_BkQty) values (9, 1, 'P1', 501, 5)"));
+    execute(QStringLiteral("insert into T_MMakePlani (F_WoNo, F_ItemNo, F_Dosage, F_Waste, "
+                           "F_NeedQty) values (77, 'M1', 2, 0.05, 200)"));
+    execute(QStringLiteral("insert into T_EBom (F_GoodsNo, F_PartNo, F_Dosage, F_Waste) values "
+                           "('P1', 'M2', 2, 0)"));
+    const struct {
+        const char *opt;
+        QString rows;
+        QString told;
+    } cases[] = {
+        {"1", QStringLiteral("M1:200/220.5"), {}},
+        {"2", QStringLiteral("M2:210/210"), {}},
+        {"3", {}, {}},
+        {"0", {}, {}},
+        {"x", {}, QStringLiteral("类型不匹配")},
+        {"", {}, QStringLiteral("类型不匹配")},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.opt);
+        messages.clear();
+        prodapp::frmMTakeReqty proposal;
+        proposal.opt = QString::fromLatin1(c.opt);
+        proposal.takeNote = window;
+        proposal.batch = 501;
+        proposal.notice = 77;
+        proposal.open();
+        EXPECT_EQ(proposedRows(proposal), c.rows);
+        EXPECT_EQ(messages.texts().join(u'|'), c.told);
+        if (!c.told.isEmpty()) {
+            EXPECT_EQ(messages.messages().value(0).icon, qe::ui::Icon::Information);
+            EXPECT_EQ(messages.messages().value(0).title, qe::ui::appTitle());
+        }
+    }
+}
+
+// A batch or spare look-up that fails is told by the look-up itself, under the program's title
+// with the information icon: a batch not read leaves the list empty, a spare not read counts 0.
+TEST_F(TakeWindow, AFailedProposalLookUpIsToldAndTheProposalGoesOnAsItsResultSays)
+{
+    execute(QStringLiteral("insert into T_BOrderi (F_OrderNo, F_No, F_ItemNo, F_ProdNo, "
+                           "F_BkQty) values (9, 1, 'P1', 501, 5)"));
+    execute(QStringLiteral("insert into T_MMakePlani (F_WoNo, F_ItemNo, F_Dosage, F_Waste, "
+                           "F_NeedQty) values (77, 'M1', 2, 0.05, 200)"));
+    open();
+    const struct {
+        const char *away;
+        QString rows;
+    } cases[] = {
+        {"T_POrder", {}},
+        {"T_BOrderi", QStringLiteral("M1:200/210")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.away);
+        messages.clear();
+        execute(QStringLiteral("rename table %1 to away_table").arg(QLatin1String(c.away)));
+        prodapp::frmMTakeReqty proposal;
+        proposal.opt = QStringLiteral("1");
+        proposal.takeNote = window;
+        proposal.batch = 501;
+        proposal.notice = 77;
+        proposal.open();
+        execute(QStringLiteral("rename table away_table to %1").arg(QLatin1String(c.away)));
+        EXPECT_EQ(proposedRows(proposal), c.rows);
+        ASSERT_EQ(messages.messages().size(), 1) << messages.texts().join(u'|').toStdString();
+        EXPECT_TRUE(messages.texts().at(0).contains(QLatin1String(c.away), Qt::CaseInsensitive))
+            << messages.texts().at(0).toStdString();
+        EXPECT_EQ(messages.messages().at(0).icon, qe::ui::Icon::Information);
+        EXPECT_EQ(messages.messages().at(0).title, qe::ui::appTitle());
+    }
 }
