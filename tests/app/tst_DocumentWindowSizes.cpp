@@ -282,7 +282,7 @@ TEST_F(DocumentWindowSizes, AVouchersLinesAndTheRowUnderThemEndWithTheTree)
         const char *window, *lines, *lastRow;
     } windows[] = {{"FrmAOjdt", "grdJdt1", "cmdAddDetail"},
                    {"FrmAObtd", "grdBtd1", "cmdAddDetail"},
-                   {"FrmAojwo", "SSTab1", "CmdChk"}};
+                   {"FrmAojwo", "grdJwo1", "CmdChk"}};
     for (const auto &w : windows) {
         SCOPED_TRACE(w.window);
         auto *window =
