@@ -157,7 +157,11 @@ QWidget *makeCustomerSettlementWindow()
 QWidget *makeSupplierSettlementWindow()
 {
     return new SettlementSetWindow(
-        {.window = {u"frmFSuppSet"_s, u"财务—供应商结帐日付款日设定"_s, u"Fap003"_s},
+        {.window = {.formName = u"frmFSuppSet"_s,
+                    .caption = u"财务—供应商结帐日付款日设定"_s,
+                    .logCode = u"Fap003"_s,
+                    .emptyCatalogueKeepsToolbar = true,
+                    .unnamedCatalogueKeepsToolbar = true},
          .toolbarName = u"tlbFSuppSet"_s,
          .treeName = u"tvwFSuppSet"_s,
          .rootText = u"  所有供应商代号和简称"_s,

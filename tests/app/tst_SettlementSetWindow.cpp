@@ -321,6 +321,31 @@ TEST_F(SettlementWindows, ADeclinedSupplierDeleteLeavesTheCommandsAsTheyStand)
     EXPECT_EQ(stored(u"T_FSuppSet"_s), u"S03|12|3||"_s);
 }
 
+// A function catalogue emptied while a supplier's setting is modified, or left naming other
+// windows only, leaves Add, Modify and Delete on their rights once the modify ends.
+TEST_F(SettlementWindows, AModifyEndedOverACatalogueWithoutTheWindowKeepsTheSuppliersButtons)
+{
+    seedSettings();
+    const QString changes[] = {u"delete from T_SModule"_s,
+                               u"update T_SModule set F_Forms = concat(F_Forms, '2')"_s};
+    for (const QString &change : changes)
+    for (Command end : {Command::Null, Command::Save}) {
+        SCOPED_TRACE(change.toStdString() + " " + std::to_string(int(end)));
+        qe::test::execute(u"delete from T_SModule"_s);
+        qe::test::execute(u"insert into T_SModule (F_ModuleID, F_ModuleName, F_Forms) values "
+                          "('Fap003', '供应商', 'frmFSuppSet')"_s);
+        open(u"frmFSuppSet"_s);
+        ASSERT_EQ(usable(), u"AMD"_s);
+        click(Command::Update);
+        qe::test::execute(change);
+        click(end);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(usable(), u"AMD"_s);
+        EXPECT_EQ(stored(u"T_FSuppSet"_s), u"S01|20|5|李|"_s);
+        close();
+    }
+}
+
 TEST_F(SettlementWindows, AModifyMovesTheSettingOrIsRefusedOnATakenNumber)
 {
     seedSettings();
