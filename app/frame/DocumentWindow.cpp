@@ -19,6 +19,7 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
+#include "rules/system/clsBusSRight.h"
 #include "rules/system/clsBusSUser.h"
 #include "platform/widgets/ListChoice.h"
 
@@ -1413,13 +1414,25 @@ void DocumentWindow::servesIn(QAction &finder, QList<WindowMode> modes)
 
 void DocumentWindow::readRights()
 {
-    m_rights = readRightsRow(m_document.rightCode);
+    core::clsSRight read = readRightsRow(m_document.rightCode);
+    if (m_document.blankRightsKeepToolbar) {
+        // A read that finds no row of the user's keeps the rights the last read found: the
+        // buttons an add or a modify turned off in between come back on them. The row read
+        // carries no mark of its own whether the user had one, so it is asked for again.
+        core::clsSRight probe = read;
+        if (read.ModuleID.isEmpty() || sysrules::clsBusSRight().QueryByID(probe) != 1)
+            return;
+        m_hasRightsRow = true;
+    }
+    m_rights = read;
 }
 
 void DocumentWindow::rightsStep()
 {
     if (m_document.rereadsRights)
         readRights();
+    if (m_document.blankRightsKeepToolbar && !m_hasRightsRow)
+        return;
     const std::pair<Command, qint16> flags[] = {
         {Command::Add, m_rights.AddRight},       {Command::Update, m_rights.ModifyRight},
         {Command::Delete, m_rights.DeleteRight}, {Command::Query, m_rights.QueryRight},

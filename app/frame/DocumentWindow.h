@@ -386,6 +386,11 @@ struct DocumentDeclaration {
     QString rightCode;
     // The rights are read again at every toolbar change, not kept from the load.
     bool rereadsRights = false;
+    // A rights read that finds no rights row (the function catalogue names no code for the
+    // window, or the user has no row for it) keeps the rights the last read found, and before
+    // any was found the toolbar's buttons stay as they stand; false: the blank row turns them
+    // off.
+    bool blankRightsKeepToolbar = false;
     // What Print opens, after the report right when one is named, else the print window's
     // own right in the function catalogue (refused with the window wording).
     QString printWindow;
@@ -850,6 +855,7 @@ private:
     QWidget *m_placedHeader = nullptr;
     QPoint m_headerOrigin;
     core::clsSRight m_rights;
+    bool m_hasRightsRow = false; // m_rights came from a rights row of the user's
     QLabel *m_tabler = nullptr;
     QLabel *m_checker = nullptr;
     QLabel *m_approver = nullptr;

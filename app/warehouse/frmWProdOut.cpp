@@ -80,6 +80,7 @@ frame::DocumentDeclaration returnWindow()
         .commands = materialnote::completionCommands(true, false),
         .toolbarKind = frame::ToolbarKind::BandBar1,
         .enterMovesFields = false,
+        .blankRightsKeepToolbar = true,
         .printWindow = u"FrmQueryMProdOut"_s,
         // The grid as wide as the tab strip, the frame 50 twips below the tree, the strip 50
         // twips above the frame's bottom.

@@ -192,6 +192,29 @@ TEST_F(ReturnWindow, TheRightsAreReadAtOpeningCancelAndSignature)
     EXPECT_EQ(usable(), QStringLiteral("MP"));
 }
 
+// A catalogue that no longer names the window, or a user whose rights row is gone, changes no
+// button when a modify is cancelled: Modify and Print stay as they stood.
+TEST_F(ReturnWindow, ACancelWithoutARightsRowLeavesTheButtonsAsTheyStand)
+{
+    const QString changes[] = {QStringLiteral("delete from T_SModule"),
+                               QStringLiteral("update T_SModule set F_Forms = 'frmWProdOut2'"),
+                               QStringLiteral("delete from T_SRight")};
+    for (const QString &change : changes) {
+        SCOPED_TRACE(change.toStdString());
+        qe::test::clearTables({"T_SModule", "T_SRight"});
+        qe::test::grantWindow(QStringLiteral("Wap017"), QStringLiteral("生产退料单"),
+                              QStringLiteral("frmWProdOut"),
+                              {QStringLiteral("F_ModifyRight"), QStringLiteral("F_PrintRight")});
+        open();
+        ASSERT_EQ(usable(), QStringLiteral("MP"));
+        click(Command::Update);
+        execute(change);
+        click(Command::Null);
+        EXPECT_EQ(usable(), QStringLiteral("MP"));
+        close();
+    }
+}
+
 // Another workstation signed the note first, or production deleted it, while the warehouse
 // received it here: nothing goes into stock, and the warehouse is told which.
 TEST_F(ReturnWindow, ANoteSignedOrDeletedMeanwhileIsNotPutIntoStock)
