@@ -2898,6 +2898,48 @@ TEST_F(ChartOfAccounts, ACatalogueWithoutTheWindowLeavesTheButtonsAsTheyStood)
     }
 }
 
+// The tree and the two buttons follow the window (15 twips to a pixel): the tree as wide as the
+// window less its left and 100 twips, as high as the window less the buttons' height, its top
+// and 600 twips; the buttons side by side, their top the window's height less theirs and 500
+// twips. The fields stay where they stand, left of the tree; a window too small for the tree
+// leaves its size as it was.
+TEST_F(ChartOfAccounts, TheTreeAndTheButtonsFollowTheWindowsSize)
+{
+    open();
+    QWidget &tree = window->tree();
+    QWidget &same = window->addButton(false);
+    QWidget &below = window->addButton(true);
+    QWidget &code = window->field(u"txtAcctCode"_s);
+    const QPoint codeAt = code.mapTo(window, QPoint());
+    const struct {
+        int width, height;
+        bool applies;
+    } cases[] = {{780, 520, true}, {1000, 700, true}, {200, 60, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.width);
+        const QSize treeBefore = tree.size();
+        QWidget *holder = window->parentWidget();
+        ASSERT_NE(holder, nullptr);
+        holder->resize(c.width, c.height);
+        QCoreApplication::processEvents();
+        const QSize outline = holder->size();
+        const QPoint treeAt = tree.mapTo(window, QPoint());
+        const int buttonTop = outline.height() - same.height() - 500 / 15;
+        EXPECT_EQ(same.mapTo(window, QPoint()).y(), buttonTop);
+        EXPECT_EQ(below.mapTo(window, QPoint()).y(), buttonTop);
+        EXPECT_GT(below.x(), same.x() + same.width() - 1);
+        EXPECT_EQ(same.x(), tree.x());
+        EXPECT_EQ(code.mapTo(window, QPoint()), codeAt);
+        EXPECT_GT(treeAt.x(), code.mapTo(window, QPoint(code.width(), 0)).x());
+        if (c.applies) {
+            EXPECT_EQ(tree.width(), outline.width() - treeAt.x() - 100 / 15);
+            EXPECT_EQ(tree.height(), outline.height() - same.height() - treeAt.y() - 600 / 15);
+        } else {
+            EXPECT_EQ(tree.size(), treeBefore);
+        }
+    }
+}
+
 // A catalogue emptied while an account is added or modified leaves the buttons' rights as the
 // opening read them: back from the entry, Add, Modify and Delete are on again.
 TEST_F(ChartOfAccounts, AnEntryEndedOverAnEmptiedCatalogueGivesTheButtonsTheirRightsBack)

@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSplitter>
+#include <QResizeEvent>
 
 #include <cmath>
 
@@ -33,6 +33,11 @@ const QStringList Types = {u"资产类"_s,     u"负债类"_s, u"共同类"_s,
 // The six level-one accounts, one per account type, named as their codes.
 const QStringList LevelOne = {u"资产"_s,       u"负债"_s, u"共同"_s,
                               u"所有者权益"_s, u"成本"_s, u"损益"_s};
+
+// The design's width of the fields beside the tree, and the gap between the two buttons, in
+// pixels.
+constexpr int FieldsWidth = 330;
+constexpr int ButtonGap = 6;
 
 frame::FormDeclaration chartOfAccounts()
 {
@@ -89,21 +94,20 @@ FrmAOact::FrmAOact(QWidget *parent)
     postable->addWidget(m_header);
     postable->addWidget(m_detail);
     grid->addLayout(postable, 8, 1);
-    grid->setRowStretch(9, 1);
-    auto *right = new QWidget(this);
-    auto *rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addWidget(m_tree, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_same);
-    buttons->addWidget(m_below);
-    rightLayout->addLayout(buttons);
-    auto *split = new QSplitter(this);
-    split->addWidget(&form());
-    split->addWidget(right);
-    split->setStretchFactor(1, 1);
-    split->setSizes({330, 430});
-    addBody(split);
+    // The fields, the tree and the two buttons stand where the design puts them, the fields
+    // left of the tree; the resize stretches the tree to the window, the buttons below it.
+    auto *body = new QWidget(this);
+    form().setParent(body);
+    form().setGeometry(0, 0, FieldsWidth, form().sizeHint().height());
+    m_tree->setParent(body);
+    m_tree->setGeometry(FieldsWidth, 0, 430, 400);
+    int buttonLeft = FieldsWidth;
+    for (QPushButton *button : {m_same, m_below}) {
+        button->setParent(body);
+        button->setGeometry(QRect(QPoint(buttonLeft, 400), button->sizeHint()));
+        buttonLeft = button->geometry().right() + 1 + ButtonGap;
+    }
+    addBody(body);
     resize(780, 520);
 
     handle(m_tree, &qe::widgets::NodeTree::nodeClick,
@@ -111,6 +115,28 @@ FrmAOact::FrmAOact(QWidget *parent)
     handle(&list(u"cboLevels"_s), &QComboBox::activated, [this](int) { levelChosen(); });
     handle(m_same, &QPushButton::clicked, [this](bool) { addSameLevel(); });
     handle(m_below, &QPushButton::clicked, [this](bool) { addBelow(); });
+}
+
+// In twips (15 to a pixel), the window's outer size against the controls' places: the tree
+// is as wide as the window less its left and 100, as high as the window less its top, the
+// buttons' height and 600; the buttons' top is the window's height less theirs and 500. A size
+// the window is too small for is passed over.
+void FrmAOact::resizeEvent(QResizeEvent *event)
+{
+    FormWindow::resizeEvent(event);
+    const QSize outline = outerSize();
+    const QPoint origin = m_tree->parentWidget()->mapTo(this, QPoint());
+    const int buttonHeight = m_same->height();
+    if (const int width = outline.width() - origin.x() - m_tree->x() - 100 / shell::TwipsPerPixel;
+        width >= 0)
+        m_tree->resize(width, m_tree->height());
+    if (const int height = outline.height() - buttonHeight - origin.y() - m_tree->y() -
+                           600 / shell::TwipsPerPixel;
+        height >= 0)
+        m_tree->resize(m_tree->width(), height);
+    const int buttonTop = outline.height() - buttonHeight - 500 / shell::TwipsPerPixel - origin.y();
+    for (QPushButton *button : {m_same, m_below})
+        button->move(button->x(), buttonTop);
 }
 
 QComboBox &FrmAOact::list(const QString &name) const

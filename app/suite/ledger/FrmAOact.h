@@ -29,6 +29,9 @@ public:
     void DeleteClick() override;
     void showAccount(const QString &code);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void Form_Load() override;
     bool showsRecord() const override;
