@@ -179,6 +179,8 @@ void AdviceWindow::addButtons()
         if (windowMode() == frame::WindowMode::Viewing)
             return;
         m_calendar->setSelectedDate(shell::GetServerDate().toDate());
+        // Shown whole, however small the view was made before it was first shown.
+        m_calendar->adjustSize();
         QWidget &date = field(DateField);
         m_calendar->move(date.mapTo(this, QPoint(0, date.height())));
         m_calendar->show();

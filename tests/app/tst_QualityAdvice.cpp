@@ -334,8 +334,9 @@ TEST_F(Complaints, LeavingTheBoxesOfAComplaintOnViewTellsAGonePartnerOrItem)
     expectGonePartnerAndItemTold(*window, messages, QStringLiteral("输入客户代号不正确"));
 }
 
-// The month view opened from the date box stays open while the clerk picks in it, also when
-// the box had the focus; leaving the box for another field closes it.
+// The month view opened from the date box shows the whole month and stays open while the
+// clerk picks in it, also when the box had the focus; leaving the box for another field
+// closes it.
 TEST_F(Complaints, TheMonthViewTakesAPickedDateAfterTheDateBoxHadTheFocus)
 {
     open();
@@ -345,6 +346,9 @@ TEST_F(Complaints, TheMonthViewTakesAPickedDateAfterTheDateBoxHadTheFocus)
     date.setFocus(Qt::TabFocusReason);
     window->findChild<QAction *>(u"cmdAddDate"_s)->trigger();
     ASSERT_TRUE(month.isVisible());
+    EXPECT_TRUE(month.width() >= month.sizeHint().width() &&
+                month.height() >= month.sizeHint().height())
+        << "the whole month shows";
     month.setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(month.isVisible()) << "the focus went into the month view";
     Q_EMIT month.clicked(QDate(2026, 3, 4));
