@@ -147,7 +147,7 @@ PickerWindow::PickerWindow(const QString &formName, const QString &caption, cons
     : FunctionWindow({.formName = formName,
                       .caption = caption,
                       .loadsGridLayouts = extras.savedLayout,
-                      .centred = true,
+                      .centred = !extras.centredByLoad,
                       .wheelToArrowKeys = extras.wheelSteps,
                       .opensForEveryUser = true,
                       .headerEditRight = extras.headerEditRight,

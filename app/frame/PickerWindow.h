@@ -160,6 +160,8 @@ protected:
         bool greyRows = false;
         // Shared windows that close as the picker closes (the content tip).
         QStringList closesWith = {};
+        // Centred by its own load where that fills the list, not at every opening.
+        bool centredByLoad = false;
     };
     // columns: the list as the window is designed, no rows.
     PickerWindow(const QString &formName, const QString &caption, const QString &listName,

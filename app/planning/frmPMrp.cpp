@@ -3,7 +3,6 @@
 #include "BatchTree.h"
 #include "frmPMrpSpice.h"
 
-#include "app/frame/BesideTree.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
 #include "app/frame/ValueLabel.h"
@@ -26,7 +25,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -36,6 +37,9 @@ using namespace Qt::StringLiterals;
 using toolbar::Command;
 
 namespace {
+
+// The tree column's designed width: 2640 twips.
+constexpr int TreeWidth = 2640 / shell::TwipsPerPixel;
 
 enum Col {
     ItemCol = 1,
@@ -106,7 +110,8 @@ frmPMrp::frmPMrp(QWidget *parent)
                      parent),
       m_bar(new toolbar::BandBar1(this)), m_tree(new qe::widgets::NodeTree(this)),
       m_grid(new qe::widgets::Grid(this)), m_planned(new QLineEdit(this)), m_busy(new QLabel(this)),
-      m_picture(new QWidget(this))
+      m_picture(new QWidget(this)), m_frame(new QWidget(this)), m_upper(new QWidget(m_frame)),
+      m_tabs(new QTabWidget(m_frame))
 {
     m_bar->setObjectName(u"tlbPMrp"_s);
     m_tree->setObjectName(u"tvwPMrp"_s);
@@ -175,30 +180,28 @@ frmPMrp::frmPMrp(QWidget *parent)
     }
     pictureRow->addStretch();
 
-    auto *tabs = new QTabWidget(this);
-    tabs->setObjectName(u"SSTab1"_s);
-    tabs->addTab(m_grid, u"物料明细"_s);
+    // The lines fill their tab under its strip, with no border of their own.
+    m_tabs->setObjectName(u"SSTab1"_s);
+    m_tabs->setDocumentMode(true);
+    m_tabs->addTab(m_grid, u"物料明细"_s);
 
-    auto *left = new QWidget(this);
-    auto *leftColumn = new QVBoxLayout(left);
-    leftColumn->setContentsMargins(0, 0, 0, 0);
-    auto *title = new QPushButton(u"物料需求计划"_s, left);
+    // The controls stand where the design puts them: the tree column on the left, the toolbar
+    // and the frame beside it; the upper part of the frame by its layout, the tab under it.
+    auto *title = new QPushButton(u"物料需求计划"_s, this);
     title->setObjectName(u"Command1"_s);
     title->setFlat(true);
-    leftColumn->addWidget(title);
-    leftColumn->addWidget(m_tree, 1);
-    auto *right = new QWidget(this);
-    auto *rightColumn = new QVBoxLayout(right);
-    rightColumn->setContentsMargins(0, 0, 0, 0);
-    rightColumn->addWidget(m_bar);
-    rightColumn->addWidget(m_picture);
-    rightColumn->addWidget(header);
-    rightColumn->addLayout(buttons);
-    rightColumn->addWidget(tabs, 1);
-    QSplitter *split = frame::besideTree(*left, *right, 176, this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(split);
+    m_frame->setObjectName(u"frmFatherMain"_s);
+    auto *upper = new QVBoxLayout(m_upper);
+    upper->setContentsMargins(0, 0, 0, 0);
+    upper->addWidget(m_picture);
+    upper->addWidget(header);
+    upper->addLayout(buttons);
+    m_upper->installEventFilter(this);
+    const int top = m_bar->sizeHint().height();
+    title->setGeometry(0, 0, TreeWidth, top);
+    m_tree->setGeometry(0, top, TreeWidth, 400);
+    m_bar->setGeometry(TreeWidth, 0, 700, top);
+    m_frame->setGeometry(TreeWidth, top, 700, 400);
     resize(940, 600);
 
     m_timer.setInterval(0);
@@ -251,6 +254,46 @@ frmPMrp::frmPMrp(QWidget *parent)
         ErrorBox::ignoring());
     handle(m_grid, &qe::widgets::Grid::cellDoubleClicked,
            [this](int col, int row) { shell::frmAEditGrid::editHeader(*m_grid, col, row); });
+}
+
+// The frame's right edge stands 100 twips inside the window's outer width and the tree's
+// bottom 500 twips above its outer height, the frame as tall as the tree; in the frame the
+// tab is 100 twips narrower than the frame and ends 50 twips above its bottom, the lines
+// filling the tab under its strip. A size the window is too small for is passed over.
+void frmPMrp::resizeEvent(QResizeEvent *event)
+{
+    FunctionWindow::resizeEvent(event);
+    placeControls();
+}
+
+bool frmPMrp::eventFilter(QObject *watched, QEvent *event)
+{
+    // The row of the special buttons shown or hidden changes the upper part's height.
+    if (watched == m_upper && event->type() == QEvent::LayoutRequest)
+        placeControls();
+    return FunctionWindow::eventFilter(watched, event);
+}
+
+void frmPMrp::placeControls()
+{
+    constexpr int twips = shell::TwipsPerPixel;
+    // The rules go by the outer size; the frame never reaches past the window's own right edge
+    // (the borders of a child window are wider than the margin).
+    const QSize outer = outerSize().expandedTo(size());
+    if (const int height = outer.height() - m_tree->y() - 500 / twips; height >= 0) {
+        m_tree->resize(m_tree->width(), height);
+        m_frame->resize(m_frame->width(), height);
+    }
+    if (const int width =
+            std::min(outer.width() - m_frame->x() - 100 / twips, this->width() - m_frame->x());
+        width >= 0) {
+        m_frame->resize(width, m_frame->height());
+        m_bar->resize(width, m_bar->height());
+    }
+    const int top = m_upper->sizeHint().height();
+    m_upper->setGeometry(0, 0, m_frame->width(), top);
+    m_tabs->setGeometry(0, top, std::max(0, m_frame->width() - 100 / twips),
+                        std::max(0, m_frame->height() - top - 50 / twips));
 }
 
 QString frmPMrp::shownDocumentNumber() const

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 class QPushButton;
+class QTabWidget;
 class QTreeWidgetItem;
 
 namespace qe::widgets {
@@ -60,6 +61,8 @@ public:
 
 protected:
     void Form_Load() override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     qe::widgets::NodeTree &batchTree() const override { return *m_tree; }
 
 private:
@@ -78,6 +81,7 @@ private:
     void endRun(bool stopped);
     void ApplyToolbarRights();
     void setViewing();
+    void placeControls();
 
     toolbar::BandBar1 *m_bar;
     qe::widgets::NodeTree *m_tree;
@@ -85,6 +89,10 @@ private:
     QLineEdit *m_planned;
     QLabel *m_busy;
     QWidget *m_picture;
+    // The frame right of the tree: its upper part (header and buttons) and the lines' tab.
+    QWidget *m_frame;
+    QWidget *m_upper;
+    QTabWidget *m_tabs;
     QString m_shownBatch;
     QString m_editMode = QStringLiteral("0");
     // The run of the lines: the components still to work out and the figures it needs. A run

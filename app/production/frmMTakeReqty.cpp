@@ -1,5 +1,7 @@
 #include "frmMTakeReqty.h"
 
+#include "app/shell/SharedProcedures.h"
+
 #include "frmMTake.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/StepFailed.h"
@@ -43,7 +45,8 @@ frmMTakeReqty::frmMTakeReqty(QWidget *parent)
                     frame::listColumn("总需求", 10),
                     {u"本次需求"_s, 10}},
                    {.rowDoubleClick = frame::RowDoubleClick::Nothing,
-                    .modeless = true}, parent),
+                    .modeless = true,
+                    .centredByLoad = true}, parent),
       m_all(new QCheckBox(u"全选"_s))
 {
     m_all->setObjectName(u"chkall"_s);
@@ -88,6 +91,8 @@ void frmMTakeReqty::Form_Load()
         throw qe::ui::StepFailed(u"类型不匹配"_s);
     if (source != 1 && source != 2)
         return;
+    // Either fill centres the window first; a source of another number leaves it where it is.
+    shell::SetFroms(*this);
     // A look-up's database error is told by the look-up itself, which answers its error code;
     // what else fails while the proposal is built is told under this window's caption.
     trapped(

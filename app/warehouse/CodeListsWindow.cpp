@@ -45,20 +45,21 @@ CodeListsWindow::CodeListsWindow(CodeListsDeclaration declaration, QWidget *pare
     auto *frame = new QGroupBox(this);
     m_body = new QHBoxLayout;
     layout->addLayout(m_body, 1);
-    auto *inside = new QVBoxLayout(frame);
-    if (declaration.frameTwips.isValid()) {
+    // A frame of a designed size holds its controls at their designed places; otherwise its
+    // layout stands the option buttons over the lists.
+    const bool placed = declaration.frameTwips.isValid();
+    const auto pixels = [](const QRect &twips) {
+        return QRect(twips.topLeft() / shell::TwipsPerPixel, twips.size() / shell::TwipsPerPixel);
+    };
+    QVBoxLayout *inside = placed ? nullptr : new QVBoxLayout(frame);
+    QHBoxLayout *options = placed ? nullptr : new QHBoxLayout;
+    if (placed) {
         frame->setFixedSize(declaration.frameTwips / shell::TwipsPerPixel);
         m_body->addWidget(frame, 0, Qt::AlignLeft | Qt::AlignTop);
-        // The option buttons 180 twips from the frame's top, the lists 30 inside its left,
-        // right and bottom edges, 105 below the buttons.
-        const auto px = [](int twips) { return twips / shell::TwipsPerPixel; };
-        inside->setContentsMargins(px(30), px(180), px(30), px(30));
-        inside->setSpacing(px(105));
     } else {
         m_body->addWidget(frame, 1);
+        inside->addLayout(options);
     }
-    auto *options = new QHBoxLayout;
-    inside->addLayout(options);
     m_lists.resize(declaration.lists.size());
     for (int i = 0; i < int(m_lists.size()); ++i) {
         List &list = m_lists[i];
@@ -89,9 +90,14 @@ CodeListsWindow::CodeListsWindow(CodeListsDeclaration declaration, QWidget *pare
         list.binding->setParent(this);
         list.option = new QRadioButton(list.declaration.optionCaption, frame);
         list.option->setObjectName(list.declaration.optionName);
-        options->addWidget(list.option);
         list.option->setVisible(declaration.optionButtons);
-        inside->addWidget(list.grid, 1);
+        if (placed) {
+            list.option->setGeometry(pixels(declaration.optionTwips.value(i)));
+            list.grid->setGeometry(pixels(declaration.gridTwips.value(i)));
+        } else {
+            options->addWidget(list.option);
+            inside->addWidget(list.grid, 1);
+        }
         handle(list.option, &QRadioButton::clicked, [this, i](bool) { show(i); });
         if (list.declaration.enterWritesRow)
             handle(list.grid, &Grid::keyDown,
@@ -107,7 +113,8 @@ CodeListsWindow::CodeListsWindow(CodeListsDeclaration declaration, QWidget *pare
                 l.changed.insert(row);
         });
     }
-    options->addStretch();
+    if (options)
+        options->addStretch();
     m_commands->onEditing(*this);
     resize(500, 400);
 }

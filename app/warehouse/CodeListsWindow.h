@@ -107,9 +107,13 @@ struct CodeListsDeclaration {
     // an addition was saved or cancelled, and not after a Modify until the next Add. False:
     // only while adding.
     bool enterStoresUnlessLastEditModified = false;
-    // The frame of the lists as designed, in twips: it keeps that size at the window's top
-    // left however the window is resized. Empty: the frame fills the window.
+    // The frame of the lists as designed, in twips, with each list's option button and grid
+    // in it, in the lists' order: the frame keeps that size at the window's top left however
+    // the window is resized, its controls where the design puts them. Empty: the frame fills
+    // the window and its layout places them.
     QSize frameTwips;
+    QList<QRect> optionTwips;
+    QList<QRect> gridTwips;
 };
 
 // Small code tables kept in one window under one BandBar3: option buttons (or the window's

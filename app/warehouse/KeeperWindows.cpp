@@ -140,7 +140,9 @@ frmWWareEmp::frmWWareEmp(QWidget *parent)
                }},
            .cancelKeepsTyping = true,
            .enterStoresUnlessLastEditModified = true,
-           .frameTwips = {7035, 4785}},
+           .frameTwips = {7035, 4785},
+           .optionTwips = {{180, 180, 1755, 375}, {2160, 180, 1665, 375}},
+           .gridTwips = {{30, 660, 6975, 4095}, {30, 660, 6975, 4095}}},
           parent)
 {
 }

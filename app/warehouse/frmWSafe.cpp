@@ -442,7 +442,10 @@ void frmWSafe::SaveClick()
     selectDocumentNode(saved);
     // The side buttons browse again, also where no note is shown to set them.
     setButtonState(2);
+    // The maker box keeps what it showed while the note was entered.
+    const QString maker = fieldText(TablerField);
     TreeviewClick();
+    setFieldText(TablerField, maker);
     // The clerk goes on from the saved note's node.
     tree().setFocus();
 }

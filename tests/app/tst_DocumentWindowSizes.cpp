@@ -1,3 +1,4 @@
+#include "app/planning/frmPMrp.h"
 #include "app/production/frmMMakePlan.h"
 #include "app/production/frmMRepair.h"
 #include "app/production/frmMScrap.h"
@@ -281,7 +282,7 @@ TEST_F(DocumentWindowSizes, AVouchersLinesAndTheRowUnderThemEndWithTheTree)
         const char *window, *lines, *lastRow;
     } windows[] = {{"FrmAOjdt", "grdJdt1", "cmdAddDetail"},
                    {"FrmAObtd", "grdBtd1", "cmdAddDetail"},
-                   {"FrmAojwo", "SSTab1", "CmdChk"}};
+                   {"FrmAojwo", "grdJwo1", "CmdChk"}};
     for (const auto &w : windows) {
         SCOPED_TRACE(w.window);
         auto *window =
@@ -318,6 +319,49 @@ TEST_F(DocumentWindowSizes, AVouchersLinesAndTheRowUnderThemEndWithTheTree)
         holder->close();
         QCoreApplication::processEvents();
     }
+}
+
+// The material plan keeps its designed margins by hand: the frame beside the tree ends 100
+// twips inside the outer width and is as high as the tree, which ends 500 twips above the outer
+// bottom; the lines' tab is 100 twips narrower than the frame and ends 50 twips above its
+// bottom, the lines filling it from its left edge under its strip.
+TEST_F(DocumentWindowSizes, TheMaterialPlanKeepsItsFrameAndTabInsideTheWindow)
+{
+    logInAsAdministrator();
+    auto *window = open<planapp::frmPMrp>();
+    ASSERT_NE(window, nullptr);
+    auto *holder = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    const auto *frame = window->findChild<QWidget *>(u"frmFatherMain"_s);
+    const auto *tabs = window->findChild<QTabWidget *>(u"SSTab1"_s);
+    ASSERT_TRUE(holder && frame && tabs);
+    const QWidget &tree = window->tvwPMrp();
+    const QWidget &grid = window->gridPMrp();
+    const QSize sizes[] = {{1000, 650}, {1400, 900}, {}}; // the last: maximised
+    for (const QSize &size : sizes) {
+        SCOPED_TRACE(size.isValid() ? size.width() : 0);
+        if (size.isValid()) {
+            holder->showNormal();
+            holder->resize(size);
+        } else {
+            holder->showMaximized();
+        }
+        QTest::qWait(100);
+        const QSize outer = holder->size();
+        const QRect framed = placeIn(*window, *frame);
+        const QRect strip = placeIn(*window, *tabs);
+        const QRect lines = placeIn(*window, grid);
+        EXPECT_EQ(framed.right() + 1, std::min(outer.width() - px(100), window->width()));
+        EXPECT_EQ(tree.geometry().bottom() + 1, outer.height() - px(500));
+        EXPECT_EQ(framed.height(), tree.height());
+        EXPECT_EQ(strip.width(), framed.width() - px(100));
+        EXPECT_EQ(strip.bottom() + 1, framed.bottom() + 1 - px(50));
+        EXPECT_EQ(lines.left(), strip.left());
+        EXPECT_EQ(lines.width(), framed.width() - px(100));
+        EXPECT_EQ(lines.bottom(), strip.bottom());
+        EXPECT_GT(lines.top(), strip.top());
+    }
+    holder->close();
+    QCoreApplication::processEvents();
 }
 
 } // namespace

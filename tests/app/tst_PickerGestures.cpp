@@ -84,6 +84,11 @@ TEST_F(PickerGestures, ADoubleClickOnARowOfATickedListKeepsThePickerAndItsTicks)
     for (const char *name : {"frmGetNeedPurItem", "frmOrderNeedPurItem", "frmMTakeReqty",
                              "frmQueryItem", "frmCPurSouce", "frmCaixie"}) {
         PickerWindow &p = openPicker(name);
+        // The batch-take proposal opened without its source says so as it loads.
+        if (QLatin1String(name) == QLatin1String("frmMTakeReqty")) {
+            EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("类型不匹配")});
+            messages.clear();
+        }
         Grid &list = p.list();
         list.setMaxRows(2);
         list.setText(1, 1, QStringLiteral("√"));

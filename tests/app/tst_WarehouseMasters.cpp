@@ -2815,13 +2815,10 @@ TEST_F(KeeperAndIssuerWindow, TheListsFrameKeepsItsDesignedSize)
         window->resize(size);
         QCoreApplication::processEvents();
         EXPECT_EQ(frame->size(), designed) << size.width();
-        // The shown list stands 30 twips inside the frame, 660 below its top, 6975 x 4095,
-        // give or take the frame's own border.
-        const QRect list = window->grid(0).geometry();
-        const QRect drawn(2, 44, 465, 273);
-        for (int gap : {list.left() - drawn.left(), list.top() - drawn.top(),
-                        drawn.right() - list.right(), drawn.bottom() - list.bottom()})
-            EXPECT_TRUE(gap >= 0 && gap <= 6) << gap << " at " << size.width();
+        // The option buttons and the lists stand where the design puts them in the frame.
+        EXPECT_EQ(window->option(0).geometry(), QRect(12, 12, 117, 25)) << size.width();
+        EXPECT_EQ(window->option(1).geometry(), QRect(144, 12, 111, 25)) << size.width();
+        EXPECT_EQ(window->grid(0).geometry(), QRect(2, 44, 465, 273)) << size.width();
         if (place.isNull())
             place = frame->pos();
         EXPECT_EQ(frame->pos(), place) << size.width();

@@ -1011,6 +1011,8 @@ TEST_F(TakeWindow, TheProposalTakesItsSourceFromTheNumberInOpt)
         proposal.open();
         EXPECT_EQ(proposedRows(proposal), c.rows);
         EXPECT_EQ(messages.texts().join(u'|'), c.told);
+        // Only a fill centres the window.
+        EXPECT_EQ(proposal.pos() != QPoint(0, 0), !c.rows.isEmpty());
         if (!c.told.isEmpty()) {
             EXPECT_EQ(messages.messages().value(0).icon, qe::ui::Icon::Information);
             EXPECT_EQ(messages.messages().value(0).title, qe::ui::appTitle());

@@ -182,6 +182,9 @@ TEST_F(SafeWindow, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
 // maker's name it was shown with.
 TEST_F(SafeWindow, ASaveKeepsTheMakerShown)
 {
+    // A user whose identifier is the login name: the new note's maker box keeps what Add wrote.
+    execute(QStringLiteral("insert into T_SUser (F_UserID, F_User, F_UserName) values "
+                           "('zhang', 'zz', '赵')"));
     open();
     addNote("5");
     EXPECT_EQ(window->fieldText(QStringLiteral("txtTabler")), QStringLiteral("zhang"));
@@ -803,8 +806,8 @@ TEST_F(SafeWindow, AnEmptyLastRowGivesWayOnlyToTickedItems)
               QStringLiteral("A1|A2"));
 }
 
-// A ticked item that a row spells in other letter case counts as a new item and is appended;
-// the save's line add then refuses the repeat, nothing stored.
+// A ticked item that a row spells in other letter case counts as a new item and is appended
+// (the save's line add then refuses the repeat, as the note keeps one line per item).
 TEST_F(SafeWindow, ThePickerTakesAnItemARowSpellsInOtherCaseAsNew)
 {
     open();

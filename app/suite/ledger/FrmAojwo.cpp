@@ -128,7 +128,8 @@ frame::DocumentDeclaration claimDeclaration()
         .documentKind = u"费用报销"_s,
         .rootText = u"最近12个月的费用报销"_s,
         .monthText = u"%1年%2月费用报销"_s,
-        .linesPage = u"明细"_s,
+        // The lines stand right under the header, no tab strip around them.
+        .linesPage = QString(),
         .treeName = u"tvwOjwo"_s,
         .gridName = u"grdJwo1"_s,
         .toolbarName = u"tbarOjwo"_s,
@@ -228,25 +229,25 @@ FrmAojwo::FrmAojwo(QWidget *parent)
     m_check->setObjectName(u"CmdChk"_s);
     m_approve->setObjectName(u"cmdApp"_s);
     auto *row = new QHBoxLayout;
+    row->addWidget(m_check);
+    row->addWidget(m_approve);
     for (auto [caption, label] : {std::pair{u"制表"_s, m_tabler}, std::pair{u"审核"_s, m_checker},
                                   std::pair{u"核准"_s, m_approver}}) {
         row->addWidget(new QLabel(caption, this));
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
-        label->setMinimumWidth(90);
+        label->setMinimumWidth(70);
         row->addWidget(label);
     }
-    row->addWidget(m_check);
-    row->addWidget(m_approve);
-    row->addSpacing(24);
+    row->addSpacing(12);
     row->addWidget(new QLabel(u"总计"_s, this));
-    m_total->setMinimumWidth(100);
+    m_total->setMinimumWidth(80);
     m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_total->setFrameShape(QFrame::Panel);
     m_total->setFrameShadow(QFrame::Sunken);
     row->addWidget(m_total);
-    row->addStretch(1);
-    addBelowLines(row);
+    // One row under the lines: the line buttons, then sign-off and total beside them.
+    lineButtonRow().insertLayout(lineButtonRow().count() - 1, row);
     handle(m_check, &QPushButton::clicked, [this](bool) { checkClick(); });
     handle(m_approve, &QPushButton::clicked, [this](bool) { approveClick(); });
     handle(&lines(), &frame::GridBinding::changeAccepted,
