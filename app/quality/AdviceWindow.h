@@ -82,7 +82,6 @@ private:
     AdviceDeclaration m_advice;
     core::clsSRight m_rights; // read at opening and after each save
     QCalendarWidget *m_calendar;
-    QList<QWidget *> m_editButtons;
 };
 
 // The steps on the case's own business class (clsBusQCustAdvice, clsBusQproviderAdvice).
