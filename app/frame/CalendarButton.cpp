@@ -1,22 +1,20 @@
 #include "CalendarButton.h"
 
 #include "Bindings.h"
+#include "FieldButton.h"
 
 #include "app/shell/SharedProcedures.h"
 
 #include <QAction>
 #include <QCalendarWidget>
 #include <QLineEdit>
-#include <QStyle>
 
 namespace frame {
 
 QAction *addCalendar(QLineEdit &box, const QString &buttonName, const QString &calendarName,
                      CalendarEdge edge, CalendarText text)
 {
-    QAction *button = box.addAction(box.style()->standardIcon(QStyle::SP_FileDialogDetailedView),
-                                    QLineEdit::TrailingPosition);
-    button->setObjectName(buttonName);
+    QAction *button = addFieldButton(box, QStyle::SP_FileDialogDetailedView, buttonName);
     auto *calendar = new QCalendarWidget(&box);
     calendar->setObjectName(calendarName);
     calendar->setWindowFlags(Qt::Popup);

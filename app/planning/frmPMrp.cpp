@@ -290,8 +290,11 @@ void frmPMrp::placeControls()
         m_frame->resize(width, m_frame->height());
         m_bar->resize(width, m_bar->height());
     }
+    // The header keeps the room its fields need: a frame narrower than that cuts it at its
+    // right edge rather than pressing its labels together.
     const int top = m_upper->sizeHint().height();
-    m_upper->setGeometry(0, 0, m_frame->width(), top);
+    m_upper->setGeometry(0, 0, std::max(m_frame->width(), m_upper->minimumSizeHint().width()),
+                         top);
     m_tabs->setGeometry(0, top, std::max(0, m_frame->width() - 100 / twips),
                         std::max(0, m_frame->height() - top - 50 / twips));
 }

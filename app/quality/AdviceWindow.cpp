@@ -3,6 +3,7 @@
 #include "app/engineering/ItemLookup.h"
 #include "app/engineering/frmQueryEItem.h"
 #include "app/frame/Bindings.h"
+#include "app/frame/FieldButton.h"
 #include "app/frame/LostFocus.h"
 #include "app/frame/NumericText.h"
 #include "app/frame/PickerWindow.h"
@@ -28,6 +29,7 @@ namespace qualityapp {
 
 using namespace Qt::StringLiterals;
 using frame::FieldKind;
+using enum frame::ButtonPlace;
 using toolbar::Command;
 
 namespace {
@@ -122,55 +124,8 @@ AdviceWindow::AdviceWindow(const AdviceDeclaration &advice, QWidget *parent)
         field<QPlainTextEdit>(name).setFixedHeight(44);
     addTreeBody(&form());
 
-    // The finders and the date button, usable only while a case is edited.
+    addButtons();
     QLineEdit &partner = field<QLineEdit>(PartnerField);
-    QAction *partnerFinder = nullptr;
-    if (advice.supplier) {
-        partnerFinder = partner.addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                          QLineEdit::TrailingPosition);
-        partnerFinder->setObjectName(u"cmdQueryBCust"_s);
-        handle(partnerFinder, &QAction::triggered, [this, &partner](bool) {
-            if (windowMode() == frame::WindowMode::Viewing)
-                return;
-            frame::pickSupplier(*this, partner, u"0"_s);
-        });
-    } else {
-        customerBoxWithFinder();
-    }
-    QAction *itemFinder = field<QLineEdit>(ItemField).addAction(
-        style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
-    itemFinder->setObjectName(u"cmdDragItem"_s);
-    handle(itemFinder, &QAction::triggered, [this](bool) { pickItem(); });
-    QAction *dateButton = field<QLineEdit>(DateField).addAction(
-        style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
-    dateButton->setObjectName(u"cmdAddDate"_s);
-    handle(dateButton, &QAction::triggered, [this](bool) {
-        if (windowMode() == frame::WindowMode::Viewing)
-            return;
-        m_calendar->setSelectedDate(shell::GetServerDate().toDate());
-        QWidget &date = field(DateField);
-        m_calendar->move(date.mapTo(this, QPoint(0, date.height())));
-        m_calendar->show();
-        m_calendar->raise();
-    });
-    m_calendar->setObjectName(u"mtvDate"_s);
-    m_calendar->hide();
-    // Tab runs the partner, the number and time, the product, the date, what the product
-    // looks up, the answers and the texts of the case.
-    QWidget *previous = nullptr;
-    for (const QString &name :
-         {PartnerField, NumberField, TimeField, ItemField, DateField, u"txtItemName"_s,
-          u"txtItemdesc"_s, u"txtUnit"_s, u"txtqcad"_s, u"txtengad"_s, u"txtpurad"_s,
-          u"txtstockad"_s, u"txtCompDesc"_s, u"txtAskDesc"_s, u"txtRemark"_s}) {
-        if (previous)
-            setTabOrder(previous, &field(name));
-        previous = &field(name);
-    }
-    handle(m_calendar, &QCalendarWidget::clicked, [this](QDate day) {
-        setText(DateField, frame::shortDateText(qe::OleDate::fromDate(day)));
-        m_calendar->hide();
-    });
-
     handle(&partner, &QLineEdit::textChanged, [this](const QString &text) {
         if (text.isEmpty())
             return;
@@ -199,6 +154,57 @@ AdviceWindow::AdviceWindow(const AdviceDeclaration &advice, QWidget *parent)
           DateField, u"txtCompDesc"_s, u"txtAskDesc"_s, u"txtRemark"_s})
         enter->watch(&field(name));
     commands().on(Command::Print, [this] { PrintClick(); });
+}
+
+void AdviceWindow::addButtons()
+{
+    QLineEdit &partner = field<QLineEdit>(PartnerField);
+    if (m_advice.supplier) {
+        QAction *partnerFinder = frame::addFieldButton(
+            partner, QStyle::SP_FileDialogContentsView, u"cmdQueryBCust"_s, Beside);
+        handle(partnerFinder, &QAction::triggered, [this, &partner](bool) {
+            if (windowMode() == frame::WindowMode::Viewing)
+                return;
+            frame::pickSupplier(*this, partner, u"0"_s);
+        });
+    } else {
+        customerBoxWithFinder(Beside);
+    }
+    QAction *itemFinder = frame::addFieldButton(
+        field<QLineEdit>(ItemField), QStyle::SP_FileDialogContentsView, u"cmdDragItem"_s, Beside);
+    handle(itemFinder, &QAction::triggered, [this](bool) { pickItem(); });
+    QAction *dateButton = frame::addFieldButton(field<QLineEdit>(DateField), QStyle::SP_ArrowDown,
+                                                u"cmdAddDate"_s, Beside);
+    handle(dateButton, &QAction::triggered, [this](bool) {
+        if (windowMode() == frame::WindowMode::Viewing)
+            return;
+        m_calendar->setSelectedDate(shell::GetServerDate().toDate());
+        // Shown whole, however small the view was made before it was first shown.
+        m_calendar->adjustSize();
+        QWidget &date = field(DateField);
+        m_calendar->move(date.mapTo(this, QPoint(0, date.height())));
+        m_calendar->show();
+        m_calendar->raise();
+    });
+    m_calendar->setObjectName(u"mtvDate"_s);
+    m_calendar->hide();
+    handle(m_calendar, &QCalendarWidget::clicked, [this](QDate day) {
+        setText(DateField, frame::shortDateText(qe::OleDate::fromDate(day)));
+        m_calendar->hide();
+    });
+    // Tab runs the partner and its finder, the number and time, the product and its finder,
+    // the date and its button, what the product looks up, the answers and the texts of the case.
+    QWidget *previous = nullptr;
+    for (const QString &name :
+         {PartnerField, u"cmdQueryBCust"_s, NumberField, TimeField, ItemField, u"cmdDragItem"_s,
+          DateField, u"cmdAddDate"_s, u"txtItemName"_s, u"txtItemdesc"_s, u"txtUnit"_s,
+          u"txtqcad"_s, u"txtengad"_s, u"txtpurad"_s, u"txtstockad"_s, u"txtCompDesc"_s,
+          u"txtAskDesc"_s, u"txtRemark"_s}) {
+        QWidget *next = findChild<QWidget *>(name);
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 std::optional<QString> AdviceWindow::partnerName(const QString &number) const

@@ -68,6 +68,9 @@ protected:
     double highestOf(const qe::OleDate &date) override;
 
 private:
+    // The finders and the date button, on only while a case is edited, beside their boxes as
+    // stops of the tab order, and the month view the date button opens.
+    void addButtons();
     void partnerLeft();
     void itemChanged(bool left);
     void pickItem();
@@ -79,7 +82,6 @@ private:
     AdviceDeclaration m_advice;
     core::clsSRight m_rights; // read at opening and after each save
     QCalendarWidget *m_calendar;
-    QList<QWidget *> m_editButtons;
 };
 
 // The steps on the case's own business class (clsBusQCustAdvice, clsBusQproviderAdvice).

@@ -37,10 +37,10 @@ void CustomerNoteWindow::setText(const QString &name, const QString &text)
     frame::setFieldText(field(name), text);
 }
 
-QLineEdit &CustomerNoteWindow::customerBoxWithFinder()
+QLineEdit &CustomerNoteWindow::customerBoxWithFinder(frame::ButtonPlace place)
 {
     auto &customer = field<QLineEdit>(QStringLiteral("txtCustNo"));
-    m_finder = frmQueryBCust::addButton(customer);
+    m_finder = frmQueryBCust::addButton(customer, place);
     // The finder's button is on only while a note is edited.
     m_finder->setEnabled(windowMode() != frame::WindowMode::Viewing);
     handle(m_finder, &QAction::triggered, [this, &customer](bool) {

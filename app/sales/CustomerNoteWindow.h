@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame/FieldButton.h"
 #include "app/frame/FormWindow.h"
 
 class QAction;
@@ -94,9 +95,9 @@ protected:
     QString text(const QString &name) const;
     void setText(const QString &name, const QString &text);
     double shownNumber() const;
-    // The customer box, given the customer finder's button, which opens the finder while a
-    // note is edited.
-    QLineEdit &customerBoxWithFinder();
+    // The customer box, given the customer finder's button (in the box or beside it), which
+    // opens the finder while a note is edited.
+    QLineEdit &customerBoxWithFinder(frame::ButtonPlace place = frame::ButtonPlace::InBox);
 
 private:
     void FillTree();

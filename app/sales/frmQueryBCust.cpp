@@ -1,5 +1,6 @@
 #include "frmQueryBCust.h"
 
+#include "app/frame/FieldButton.h"
 #include "app/frame/PickerWindow.h"
 #include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
@@ -28,12 +29,10 @@ enum Column { CustNoCol = 1, CustNameCol = 2, CustFullNameCol = 3 };
 
 } // namespace
 
-QAction *frmQueryBCust::addButton(QLineEdit &box)
+QAction *frmQueryBCust::addButton(QLineEdit &box, frame::ButtonPlace place)
 {
-    QAction *finder = box.addAction(box.style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                    QLineEdit::TrailingPosition);
-    finder->setObjectName(QStringLiteral("cmdQueryBCust"));
-    return finder;
+    return frame::addFieldButton(box, QStyle::SP_FileDialogContentsView,
+                                 QStringLiteral("cmdQueryBCust"), place);
 }
 
 void frmQueryBCust::pickInto(QLineEdit &box, QWidget &caller, std::function<void()> closed)

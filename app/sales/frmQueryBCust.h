@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame/FieldButton.h"
 #include "app/frame/PickerWindow.h"
 
 class QAction;
@@ -19,8 +20,10 @@ public:
     // The caller's text box that takes the chosen customer number.
     void FillCustNo(QLineEdit &box) { setTarget(frame::TextBoxTarget{&box}); }
 
-    // The finder button at the end of a window's customer box (its trigger is the window's).
-    static QAction *addButton(QLineEdit &box);
+    // The finder button of a window's customer box, at its end inside it or beside it (its
+    // trigger is the window's).
+    static QAction *addButton(QLineEdit &box,
+                              frame::ButtonPlace place = frame::ButtonPlace::InBox);
     // Shows the lookup modal for the caller, filling its customer box; closed runs after it
     // closes. Nothing in a program without the lookup.
     static void pickInto(QLineEdit &box, QWidget &caller, std::function<void()> closed = {});

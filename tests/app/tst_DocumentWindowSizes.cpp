@@ -52,6 +52,19 @@ constexpr int px(int twips)
     return twips / 15;
 }
 
+// Stands the window's holder at a size, or maximised for an empty size, and lets the layouts
+// settle.
+void standAt(QMdiSubWindow &holder, const QSize &size)
+{
+    if (size.isValid()) {
+        holder.showNormal();
+        holder.resize(size);
+    } else {
+        holder.showMaximized();
+    }
+    QTest::qWait(100);
+}
+
 // Where a control stands in the window.
 QRect placeIn(const QWidget &window, const QWidget &control)
 {
@@ -86,13 +99,7 @@ TEST_F(DocumentWindowSizes, TheTreeAndTheFrameKeepTheirMarginsOfTheOuterSize)
         ASSERT_NE(add, nullptr);
         for (const QSize &size : sizes) {
             SCOPED_TRACE(size.isValid() ? size.width() : 0);
-            if (size.isValid()) {
-                holder->showNormal();
-                holder->resize(size);
-            } else {
-                holder->showMaximized();
-            }
-            QTest::qWait(100);
+            standAt(*holder, size);
             const QSize outer = holder->size();
             // The frame's right edge, the tree's bottom.
             // (never past the window's own edge: a child window's borders are wider than that)
@@ -160,13 +167,7 @@ TEST_F(DocumentWindowSizes, TheNoticeWindowsFrameFollowsTheWindow)
     const QSize sizes[] = {{1300, 850}, {1500, 1000}, {}}; // the last: maximised
     for (const QSize &size : sizes) {
         SCOPED_TRACE(size.isValid() ? size.width() : 0);
-        if (size.isValid()) {
-            holder->showNormal();
-            holder->resize(size);
-        } else {
-            holder->showMaximized();
-        }
-        QTest::qWait(100);
+        standAt(*holder, size);
         const QSize outer = holder->size();
         EXPECT_EQ(window->tree().geometry().bottom() + 1, outer.height() - px(500));
         EXPECT_EQ(header->geometry().right() + 1,
@@ -233,13 +234,7 @@ TEST_F(DocumentWindowSizes, AWindowOfItsDesignedSizeKeepsItsControlsAsItGrows)
         const QList<QRect> designed = places();
         for (const QSize &size : {opened + QSize(400, 250), opened + QSize(30, 0), QSize()}) {
             SCOPED_TRACE(size.isValid() ? size.width() : 0);
-            if (size.isValid()) {
-                holder->showNormal();
-                holder->resize(size);
-            } else {
-                holder->showMaximized();
-            }
-            QTest::qWait(100);
+            standAt(*holder, size);
             ASSERT_GT(holder->width(), opened.width());
             EXPECT_EQ(places(), designed);
         }
@@ -297,13 +292,7 @@ TEST_F(DocumentWindowSizes, AVouchersLinesAndTheRowUnderThemEndWithTheTree)
         int linesHeight = 0;
         for (const QSize &size : sizes) {
             SCOPED_TRACE(size.isValid() ? size.width() : 0);
-            if (size.isValid()) {
-                holder->showNormal();
-                holder->resize(size);
-            } else {
-                holder->showMaximized();
-            }
-            QTest::qWait(100);
+            standAt(*holder, size);
             const QSize outer = holder->size();
             const QRect block = placeIn(*window, *lines);
             EXPECT_EQ(block.right() + 1, std::min(outer.width() - px(100), window->width()));
@@ -339,13 +328,7 @@ TEST_F(DocumentWindowSizes, TheMaterialPlanKeepsItsFrameAndTabInsideTheWindow)
     const QSize sizes[] = {{1000, 650}, {1400, 900}, {}}; // the last: maximised
     for (const QSize &size : sizes) {
         SCOPED_TRACE(size.isValid() ? size.width() : 0);
-        if (size.isValid()) {
-            holder->showNormal();
-            holder->resize(size);
-        } else {
-            holder->showMaximized();
-        }
-        QTest::qWait(100);
+        standAt(*holder, size);
         const QSize outer = holder->size();
         const QRect framed = placeIn(*window, *frame);
         const QRect strip = placeIn(*window, *tabs);

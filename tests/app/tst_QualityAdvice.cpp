@@ -1,10 +1,16 @@
+#include "app/common/frmGetCProviderNo.h"
+#include "app/engineering/frmQueryEItem.h"
 #include "app/quality/AdviceWindows.h"
+#include "app/sales/frmQueryBCust.h"
+#include "app/shell/WindowRegistry.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/SalesWindowTesting.h"
 #include "tests/support/FocusMoves.h"
 #include "tests/support/Workstations.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDateTime>
 #include <QLabel>
@@ -14,6 +20,8 @@
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using frame::WindowMode;
 using qe::test::execute;
@@ -326,8 +334,9 @@ TEST_F(Complaints, LeavingTheBoxesOfAComplaintOnViewTellsAGonePartnerOrItem)
     expectGonePartnerAndItemTold(*window, messages, QStringLiteral("输入客户代号不正确"));
 }
 
-// The month view opened from the date box stays open while the clerk picks in it, also when
-// the box had the focus; leaving the box for another field closes it.
+// The month view opened from the date box shows the whole month and stays open while the
+// clerk picks in it, also when the box had the focus; leaving the box for another field
+// closes it.
 TEST_F(Complaints, TheMonthViewTakesAPickedDateAfterTheDateBoxHadTheFocus)
 {
     open();
@@ -337,6 +346,9 @@ TEST_F(Complaints, TheMonthViewTakesAPickedDateAfterTheDateBoxHadTheFocus)
     date.setFocus(Qt::TabFocusReason);
     window->findChild<QAction *>(u"cmdAddDate"_s)->trigger();
     ASSERT_TRUE(month.isVisible());
+    EXPECT_TRUE(month.width() >= month.sizeHint().width() &&
+                month.height() >= month.sizeHint().height())
+        << "the whole month shows";
     month.setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(month.isVisible()) << "the focus went into the month view";
     Q_EMIT month.clicked(QDate(2026, 3, 4));
@@ -437,6 +449,86 @@ template <class Window> void expectTheRegistersFace(Window &window, const QStrin
         EXPECT_EQ(tabFrom(&window.template field<QWidget>(order[i - 1])),
                   &window.template field<QWidget>(order[i]))
             << qPrintable(order[i - 1]);
+}
+
+// While a case is entered, the partner's finder, the item finder and the date button are
+// buttons beside their boxes, met by Tab in the register's order (the buttons between their
+// boxes and the next field) and by Shift+Tab backwards; a click on each opens its finder or
+// the month view. While a case is only viewed they are off and Tab passes them by.
+template <class Window>
+void expectTheButtonsBesideTheirBoxes(Window &window, const QString &partnerFinder)
+{
+    auto &registry = shell::WindowRegistry::instance();
+    if (!registry.has(u"frmQueryBCust"_s))
+        registry.add(u"frmQueryBCust"_s, [] { return new salesapp::frmQueryBCust; });
+    if (!registry.has(u"frmGetCProviderNo"_s))
+        registry.add(u"frmGetCProviderNo"_s, [] { return new commonapp::frmGetCProviderNo; });
+    if (!registry.has(u"frmQueryEItem"_s))
+        registry.add(u"frmQueryEItem"_s, [] { return new engapp::frmQueryEItem; });
+    const QStringList order = {u"txtCustNo"_s,     u"cmdQueryBCust"_s, u"txtCompNo"_s,
+                               u"txtCompTime"_s,   u"txtItemNo"_s,     u"cmdDragItem"_s,
+                               u"txtReplayDate"_s, u"cmdAddDate"_s,    u"txtItemName"_s,
+                               u"txtItemdesc"_s,   u"txtUnit"_s,       u"txtqcad"_s};
+    // The controls the focus meets pressing the key from the first named on, one per press.
+    const auto pressed = [&](const QString &from, Qt::Key key, qsizetype presses) {
+        window.template findChild<QWidget *>(from)->setFocus(Qt::TabFocusReason);
+        QStringList met = {from};
+        for (qsizetype i = 0; i < presses; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key,
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            met.append(qe::test::stopName(window, *QApplication::focusWidget(), order));
+        }
+        return met.join(u' ').toStdString();
+    };
+    // Back from the unit: Shift+Tab in a box of several lines stays in it.
+    QStringList back = order.mid(0, order.size() - 1);
+    std::reverse(back.begin(), back.end());
+    const struct {
+        const char *mode;
+        QStringList tabbed;
+    } modes[] = {{"viewing", order.filter(u"txt"_s)}, {"adding", order}};
+    for (const auto &m : modes) {
+        SCOPED_TRACE(m.mode);
+        if (m.tabbed == order)
+            qe::test::clickCommand(window.bar(), Command::Add);
+        for (const QString &name : {u"cmdQueryBCust"_s, u"cmdDragItem"_s, u"cmdAddDate"_s}) {
+            auto *button = window.template findChild<QAbstractButton *>(name);
+            ASSERT_NE(button, nullptr) << qPrintable(name);
+            EXPECT_TRUE(window.isAncestorOf(button) && button->isVisibleTo(&window));
+            EXPECT_EQ(button->isEnabled(), m.tabbed == order) << qPrintable(name);
+        }
+        EXPECT_EQ(pressed(order.first(), Qt::Key_Tab, m.tabbed.size() - 1),
+                  m.tabbed.join(u' ').toStdString());
+    }
+    EXPECT_EQ(pressed(back.first(), Qt::Key_Backtab, back.size() - 1),
+              back.join(u' ').toStdString());
+
+    const struct {
+        QString button, opened;
+    } clicks[] = {{u"cmdQueryBCust"_s, partnerFinder},
+                  {u"cmdDragItem"_s, u"frmQueryEItem"_s},
+                  {u"cmdAddDate"_s, u"mtvDate"_s}};
+    for (const auto &c : clicks) {
+        QTest::mouseClick(window.template findChild<QAbstractButton *>(c.button), Qt::LeftButton);
+        QWidget *opened = c.opened == u"mtvDate"_s
+                              ? window.template findChild<QWidget *>(c.opened)
+                              : registry.window(c.opened);
+        ASSERT_NE(opened, nullptr) << qPrintable(c.button);
+        EXPECT_TRUE(opened->isVisible()) << qPrintable(c.button);
+        opened->close();
+    }
+}
+
+TEST_F(Complaints, TheFindersAndTheDateButtonStandBesideTheirBoxesInTheTabOrder)
+{
+    open();
+    expectTheButtonsBesideTheirBoxes(*window, u"frmQueryBCust"_s);
+}
+
+TEST_F(SupplierNotices, TheFindersAndTheDateButtonStandBesideTheirBoxesInTheTabOrder)
+{
+    open();
+    expectTheButtonsBesideTheirBoxes(*window, u"frmGetCProviderNo"_s);
 }
 
 TEST_F(Complaints, TheRegisterShowsItsHeadingHintAndTabOrder)

@@ -1011,8 +1011,9 @@ TEST_F(TakeWindow, TheProposalTakesItsSourceFromTheNumberInOpt)
         proposal.open();
         EXPECT_EQ(proposedRows(proposal), c.rows);
         EXPECT_EQ(messages.texts().join(u'|'), c.told);
-        // Only a fill centres the window.
-        EXPECT_EQ(proposal.pos() != QPoint(0, 0), !c.rows.isEmpty());
+        // Only a fill centres the window (a source of 1 or 2).
+        const QString opt = QString::fromLatin1(c.opt);
+        EXPECT_EQ(proposal.pos() != QPoint(0, 0), opt == u"1" || opt == u"2");
         if (!c.told.isEmpty()) {
             EXPECT_EQ(messages.messages().value(0).icon, qe::ui::Icon::Information);
             EXPECT_EQ(messages.messages().value(0).title, qe::ui::appTitle());
