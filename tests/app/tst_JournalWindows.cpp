@@ -2932,7 +2932,10 @@ TEST_F(ChartOfAccounts, TheTreeAndTheButtonsFollowTheWindowsSize)
         EXPECT_EQ(code.mapTo(window, QPoint()), codeAt);
         EXPECT_GT(treeAt.x(), code.mapTo(window, QPoint(code.width(), 0)).x());
         if (c.applies) {
-            EXPECT_EQ(tree.width(), outline.width() - treeAt.x() - 100 / 15);
+            // Within the window's own edge, which a child window's borders move inside.
+            EXPECT_EQ(tree.width(),
+                      std::min(outline.width() - 100 / 15, window->width()) - treeAt.x());
+            EXPECT_LE(treeAt.x() + tree.width(), window->width());
             EXPECT_EQ(tree.height(), outline.height() - same.height() - treeAt.y() - 600 / 15);
         } else {
             EXPECT_EQ(tree.size(), treeBefore);

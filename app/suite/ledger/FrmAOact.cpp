@@ -1,5 +1,7 @@
 #include "FrmAOact.h"
 
+#include <algorithm>
+
 #include "app/frame/Bindings.h"
 #include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar.h"
@@ -118,7 +120,7 @@ FrmAOact::FrmAOact(QWidget *parent)
 }
 
 // In twips (15 to a pixel), the window's outer size against the controls' places: the tree
-// is as wide as the window less its left and 100, as high as the window less its top, the
+// is as wide as the window less its left and 100 (within the window), as high as the window less its top, the
 // buttons' height and 600; the buttons' top is the window's height less theirs and 500. A size
 // the window is too small for is passed over.
 void FrmAOact::resizeEvent(QResizeEvent *event)
@@ -127,7 +129,10 @@ void FrmAOact::resizeEvent(QResizeEvent *event)
     const QSize outline = outerSize();
     const QPoint origin = m_tree->parentWidget()->mapTo(this, QPoint());
     const int buttonHeight = m_same->height();
-    if (const int width = outline.width() - origin.x() - m_tree->x() - 100 / shell::TwipsPerPixel;
+    // The tree never reaches past the window's own right edge (a child window's borders are
+    // wider than the margin).
+    if (const int width = std::min(outline.width() - 100 / shell::TwipsPerPixel, this->width()) -
+                          origin.x() - m_tree->x();
         width >= 0)
         m_tree->resize(width, m_tree->height());
     if (const int height = outline.height() - buttonHeight - origin.y() - m_tree->y() -
