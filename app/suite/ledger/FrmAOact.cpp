@@ -120,9 +120,9 @@ FrmAOact::FrmAOact(QWidget *parent)
 }
 
 // In twips (15 to a pixel), the window's outer size against the controls' places: the tree
-// is as wide as the window less its left and 100 (within the window), as high as the window less its top, the
-// buttons' height and 600; the buttons' top is the window's height less theirs and 500. A size
-// the window is too small for is passed over.
+// is as wide as the window less its left and 100 (within the window), as high as the window
+// less its top, the buttons' height and 600; the buttons' top is the window's height less
+// theirs and 500. A size the window is too small for is passed over.
 void FrmAOact::resizeEvent(QResizeEvent *event)
 {
     FormWindow::resizeEvent(event);
