@@ -19,7 +19,6 @@
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
-#include "rules/system/clsBusSRight.h"
 #include "rules/system/clsBusSUser.h"
 #include "platform/widgets/ListChoice.h"
 
@@ -1417,10 +1416,8 @@ void DocumentWindow::readRights()
     core::clsSRight read = readRightsRow(m_document.rightCode);
     if (m_document.blankRightsKeepToolbar) {
         // A read that finds no row of the user's keeps the rights the last read found: the
-        // buttons an add or a modify turned off in between come back on them. The row read
-        // carries no mark of its own whether the user had one, so it is asked for again.
-        core::clsSRight probe = read;
-        if (read.ModuleID.isEmpty() || sysrules::clsBusSRight().QueryByID(probe) != 1)
+        // buttons an add or a modify turned off in between come back on them.
+        if (!rightsRowFound())
             return;
         m_hasRightsRow = true;
     }

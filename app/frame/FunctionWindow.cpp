@@ -319,9 +319,10 @@ void FunctionWindow::applyRightsRow(toolbar::BandBar &bar, const core::clsSRight
 core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
 {
     m_keepsToolbar = false;
+    m_rightsRowFound = false;
     if (rightCode.isEmpty() && !m_declaration.rightsCode.isEmpty()) {
         m_moduleId = m_declaration.rightsCode;
-        m_keptRight = userRights(m_declaration.rightsCode);
+        m_keptRight = userRights(m_declaration.rightsCode, &m_rightsRowFound);
         return m_keptRight;
     }
     QList<core::clsSModule> catalogue;
@@ -350,16 +351,18 @@ core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
     const QString code = rightCode.isEmpty() ? m_moduleId : rightCode;
     if (catalogue.isEmpty() || code.isEmpty())
         return {};
-    m_keptRight = userRights(code);
+    m_keptRight = userRights(code, &m_rightsRowFound);
     return m_keptRight;
 }
 
-core::clsSRight FunctionWindow::userRights(const QString &code)
+core::clsSRight FunctionWindow::userRights(const QString &code, bool *found)
 {
     core::clsSRight right;
     right.UserID = shell::Session::current().userId;
     right.ModuleID = code;
-    sysrules::clsBusSRight().QueryByID(right);
+    const qint16 result = sysrules::clsBusSRight().QueryByID(right);
+    if (found)
+        *found = result == 1;
     return right;
 }
 

@@ -217,8 +217,12 @@ protected:
     // when the user has no row. A window the catalogue does not name gets a row without a
     // right code.
     core::clsSRight readRightsRow(const QString &rightCode = {});
-    // The user's rights row for a right code, read as it stands; noughts without a row.
-    static core::clsSRight userRights(const QString &code);
+    // Whether the last readRightsRow found a rights row of the user's (a window without a
+    // catalogue entry, or a user without a row, gets the noughts).
+    bool rightsRowFound() const { return m_rightsRowFound; }
+    // The user's rights row for a right code, read as it stands; noughts without a row, and
+    // found (where asked) whether the row is there.
+    static core::clsSRight userRights(const QString &code, bool *found = nullptr);
     // A flag of the rights row onto its toolbar button: 1 on, 0 off, anything else as the
     // window declares (otherRightFlags).
     void applyRightFlag(toolbar::BandBar &bar, toolbar::Command command, qint16 flag) const;
@@ -304,6 +308,7 @@ private:
     // window) where the window keeps its buttons then.
     bool m_keepsToolbar = false;
     core::clsSRight m_keptRight;   // the rights row the last step over a catalogue read
+    bool m_rightsRowFound = false;
     QPointer<QWidget> m_opener;
     core::clsSLog m_log;
     bool m_logStarted = false;
