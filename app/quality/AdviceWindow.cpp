@@ -63,7 +63,8 @@ frame::FormDeclaration adviceForm(const AdviceDeclaration &a)
                    .logCode = a.logCode,
                    .centred = true,
                    .otherRightFlags = frame::OtherRightFlags::NoRight,
-                   .rightsFormExact = true},
+                   .rightsFormExact = true,
+                   .rightsCode = a.rightCode},
         .toolbarName = u"tbarQCustAdvice"_s,
         .toolbarKind = frame::ToolbarKind::BandBar2,
         .fields = {box(PartnerField, a.partnerLabel, 0, 0),
@@ -160,8 +161,8 @@ void AdviceWindow::addButtons()
 {
     QLineEdit &partner = field<QLineEdit>(PartnerField);
     if (m_advice.supplier) {
-        QAction *partnerFinder = frame::addFieldButton(
-            partner, QStyle::SP_FileDialogContentsView, u"cmdQueryBCust"_s, Beside);
+        QAction *partnerFinder = frame::addFieldButton(partner, QStyle::SP_FileDialogContentsView,
+                                                       u"cmdQueryBCust"_s, Beside);
         handle(partnerFinder, &QAction::triggered, [this, &partner](bool) {
             if (windowMode() == frame::WindowMode::Viewing)
                 return;
@@ -363,7 +364,7 @@ void AdviceWindow::Form_Load()
 {
     // The rights are read at opening and again after a save; Cancel and Delete put the
     // toolbar back from the ones read last.
-    m_rights = readRightsRow(m_advice.rightCode);
+    m_rights = readRightsRow();
     CustomerNoteWindow::Form_Load();
     // Until a case's partner is looked up, the name's place says what it will show; a case on
     // view has looked its partner up, and one gone from the master leaves the place empty.
@@ -392,7 +393,7 @@ void AdviceWindow::SaveClick()
     CustomerNoteWindow::SaveClick();
     if (windowMode() != frame::WindowMode::Viewing)
         return;
-    m_rights = readRightsRow(m_advice.rightCode);
+    m_rights = readRightsRow();
     refreshCommands();
 }
 

@@ -34,7 +34,8 @@ struct AdviceDeclaration {
     QString dateNotDate;
     QString dateTooLate;
     bool supplier = false; // the partner is a supplier (else a customer)
-    // The rights row the toolbar reads; empty: the function catalogue's code for the window.
+    // The rights row the toolbar reads, the function catalogue not asked; empty: the code the
+    // catalogue gives the window's name.
     QString rightCode;
 };
 
