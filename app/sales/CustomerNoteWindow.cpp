@@ -18,11 +18,8 @@ CustomerNoteWindow::CustomerNoteWindow(frame::FormDeclaration form, CustomerNote
     : FormWindow(std::move(form), nullptr, parent), m_note(std::move(note))
 {
     // Only a notice's node shows something; a click beside the nodes shows the chosen one again.
-    const auto treeClicked = [this] {
-        const QTreeWidgetItem *node = recordTree()->currentItem();
-        if (node && frame::isNumeric(node->text(0)))
-            TreeviewClick();
-    };
+    // The user's click shows its errors in the window's box, as every handler of the window.
+    const auto treeClicked = [this] { showSelectedNode(); };
     handle(recordTree(), &qe::widgets::NodeTree::nodeClick, treeClicked);
     handle(recordTree(), &qe::widgets::NodeTree::spaceClick, treeClicked);
 }

@@ -46,7 +46,8 @@ struct CustomerNoteDeclaration {
 class CustomerNoteWindow : public frame::FormWindow {
     Q_OBJECT
 public:
-    // Shows the note of the tree's selected node.
+    // Shows the note of the tree's selected node, its errors in a critical box under the
+    // window's caption (the user's click shows them in the window's own box).
     void TreeviewClick();
 
     void AddClick() override;
