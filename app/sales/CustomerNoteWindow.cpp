@@ -63,6 +63,7 @@ void CustomerNoteWindow::Form_Load()
     setMode(frame::WindowMode::Viewing);
     edit(false);
     FillTree();
+    nameEmptyRoot();
     showNote(0);
     selectShownNode();
     refreshCommands();
@@ -85,8 +86,12 @@ void CustomerNoteWindow::FillTree()
         for (auto n = numbers.crbegin(); n != numbers.crend(); ++n)
             tree.addNode(node, QString::number(*n, 'f', 0));
     }
-    if (tree.nodeCount() == 1)
-        root->setText(0, m_note.emptyRootText);
+}
+
+void CustomerNoteWindow::nameEmptyRoot()
+{
+    if (recordTree()->nodeCount() == 1)
+        recordTree()->node(1)->setText(0, m_note.emptyRootText);
 }
 
 void CustomerNoteWindow::selectShownNode()
@@ -137,8 +142,9 @@ void CustomerNoteWindow::AddClick()
     setText(m_note.dateField, frame::shortDateText(m_entryDate));
     const std::optional<double> counter = counterOf(m_entryDate);
     m_counterFound = counter.has_value();
-    setText(m_note.numberField, counter ? QString::number(*counter + 1, 'f', 0)
-                                        : m_entryDate.toText().remove(u'-') + QStringLiteral("001"));
+    setText(m_note.numberField, counter
+                                    ? QString::number(*counter + 1, 'f', 0)
+                                    : m_entryDate.toText().remove(u'-') + QStringLiteral("001"));
     lockNumber();
     presetNew();
 }
@@ -211,8 +217,7 @@ void CustomerNoteWindow::NullClick()
     if (!m_note.cancelKeepsTyping)
         shell::ClearForm(form());
     recordTree()->setEnabled(true);
-    if (recordTree()->nodeCount() <= 1)
-        recordTree()->node(1)->setText(0, m_note.emptyRootText);
+    nameEmptyRoot();
     setMode(frame::WindowMode::Viewing);
     edit(false);
     if (!showNote(0) && m_note.cancelKeepsTyping)

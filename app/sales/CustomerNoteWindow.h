@@ -11,8 +11,8 @@ namespace salesapp {
 // What a customer note window declares beyond its form: the texts of its tree, the counter
 // table of its numbers, its number and date fields and the message of a renumbering.
 struct CustomerNoteDeclaration {
-    QString rootText;       // "所有客户样品"
-    QString emptyRootText;  // the root's text while no note exists
+    QString rootText;      // "所有客户样品"
+    QString emptyRootText; // the root's text while no note exists
     // The root's text once a delete took the last note; empty: emptyRootText.
     QString deletedRootText;
     QString customerSuffix; // a customer node is its number and this text ("号客户样品")
@@ -101,7 +101,11 @@ protected:
     QLineEdit &customerBoxWithFinder(frame::ButtonPlace place = frame::ButtonPlace::InBox);
 
 private:
+    // The tree of the stored notes by customer, under the root's own text.
     void FillTree();
+    // The root named for an empty tree when it holds nothing but the root (at opening and
+    // Cancel; a save's rebuilt tree keeps the root's own text).
+    void nameEmptyRoot();
     void selectShownNode();
     void showSelectedNode();
     void lockNumber();
