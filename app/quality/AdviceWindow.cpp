@@ -11,7 +11,6 @@
 #include "app/sales/frmQueryBCust.h"
 #include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar.h"
-#include "platform/db/Connection.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "rules/purchasing/Suppliers.h"
 #include "rules/sales/Customers.h"
@@ -22,8 +21,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStyle>
-
-#include <cmath>
 
 namespace qualityapp {
 
@@ -104,7 +101,6 @@ salesapp::CustomerNoteDeclaration adviceNotes(const AdviceDeclaration &a)
             .renumbered = a.renumbered,
             .deleteQuestion = a.deleteQuestion,
             .deleteTitle = a.deleteTitle,
-            .deletesAboveHighest = true,
             .showsSavedAgain = true};
 }
 
@@ -375,17 +371,6 @@ void AdviceWindow::Form_Load()
 void AdviceWindow::rightsStep()
 {
     applyRightsRow(bar(), m_rights, false, true);
-}
-
-double AdviceWindow::highestOf(const qe::OleDate &)
-{
-    // The day is the case number's own, whatever its record time says.
-    const double day = std::floor(shownNumber() / 1000);
-    qe::db::Cursor found = qe::db::Connection::ofThread().exec(
-        {u"select ifnull(max(F_CompNo), 0) from %1 where F_CompNo div 1000 = ?"_s.arg(
-             m_advice.table),
-         {qe::db::exactNumber(day)}});
-    return found.next() ? found.value(0).toDouble() : 0;
 }
 
 void AdviceWindow::SaveClick()

@@ -66,7 +66,6 @@ protected:
     void presetNew() override;
     void setEditing(bool editing) override;
     void rightsStep() override;
-    double highestOf(const qe::OleDate &date) override;
 
 private:
     // The finders and the date button, on only while a case is edited, beside their boxes as
@@ -134,6 +133,7 @@ protected:
         core::clsQCustAdvice entry = shownAdvice();
         return Rules().UpdateRecord(entry, entry.CompNo);
     }
+    // The store gives a deleted day's highest number back itself.
     qint16 deleteNote(bool) override
     {
         core::clsQCustAdvice entry = shownAdvice();

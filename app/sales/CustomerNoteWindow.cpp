@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTreeWidgetItem>
 
+#include <limits>
+
 namespace salesapp {
 
 CustomerNoteWindow::CustomerNoteWindow(frame::FormDeclaration form, CustomerNoteDeclaration note,
@@ -149,6 +151,11 @@ void CustomerNoteWindow::AddClick()
     presetNew();
 }
 
+double CustomerNoteWindow::highestOf(const qe::OleDate &)
+{
+    return std::numeric_limits<double>::infinity();
+}
+
 void CustomerNoteWindow::UpdateClick()
 {
     setMode(frame::WindowMode::Modifying);
@@ -240,7 +247,7 @@ void CustomerNoteWindow::DeleteClick()
     // (the empty date) or any other text that is no date counts as the empty date.
     const double highest =
         highestOf(frame::shownDateOf(text(m_note.dateField)).value_or(qe::OleDate()));
-    if (shownNumber() > highest && !m_note.deletesAboveHighest)
+    if (shownNumber() > highest)
         return;
     const qint16 deleted = deleteNote(shownNumber() == highest);
     if (deleted != 1 && deleted != 2)

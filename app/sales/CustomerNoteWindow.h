@@ -23,9 +23,6 @@ struct CustomerNoteDeclaration {
     QString renumbered;     // the save's message when another workstation took the number
     QString deleteQuestion; // %1 the number
     QString deleteTitle;
-    // Delete hands a number above the day's highest (a note gone meanwhile) to the store all
-    // the same and shows the tree again; false: such a Delete ends without a word.
-    bool deletesAboveHighest = false;
     // A save ends by emptying the form and showing the saved note again as the store holds it;
     // false: the fields keep what was typed.
     bool showsSavedAgain = false;
@@ -72,7 +69,10 @@ protected:
     virtual bool showNote(double number) = 0;
     // The day's counter: the last number used on the date; none when the date has no row.
     virtual std::optional<double> counterOf(const qe::OleDate &date) = 0;
-    virtual double highestOf(const qe::OleDate &date) = 0;
+    // The highest number of a date: a Delete of a note above it ends without a word, and the
+    // note at it is its date's last. Unbounded by default, for a store that alone gives a
+    // deleted day's highest number back under its own lock: every shown note goes to it.
+    virtual double highestOf(const qe::OleDate &date);
     // The shown note stored: added with the counter found at Add or not, or rewritten; 1 done.
     // The save goes on to viewing whatever they give: a refusal is told by the business layer.
     virtual qint16 addNote(bool counterFound, const qe::OleDate &date) = 0;
