@@ -256,7 +256,9 @@ frmPMrp::frmPMrp(QWidget *parent)
             BatchLocator *locator = BatchLocator::openFor(*this, u"frmLocaltionPMrp"_s);
             if (!locator)
                 return;
-            showBatchNode(label(u"lblProdNo"_s).text().trimmed());
+            // The window's own tree click: its failures pass as the locate's do.
+            if (selectBatchNode(label(u"lblProdNo"_s).text().trimmed()))
+                treeClick();
             shell::WindowRegistry::showInFront(*locator);
         },
         ErrorBox::ignoring());
