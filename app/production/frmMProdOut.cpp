@@ -494,6 +494,8 @@ void frmMProdOut::UpdateClick()
 void frmMProdOut::NullClick()
 {
     setMode(WindowMode::Viewing, false);
+    // Back in view, Delete acts on the note, also when the tree holds none to show.
+    m_target = DeleteTarget::Note;
     // Nothing of the abandoned entry stays on show, also when the newest note cannot be read
     // again (another workstation deleted it meanwhile).
     for (const QString &name : {u"lblRetNo"_s, u"lblRetDate"_s, u"txtRetMan"_s, u"txtRemark"_s})

@@ -345,8 +345,9 @@ TEST_F(ReturnWindow, ANoteDeleteTakesOnlyTheNoteChosenInTheTree)
     }
 }
 
-// With no note left to show, Delete of a note still asks, with the empty number, and then only
-// reads the window again: nothing stored is deleted, not even lines of no note.
+// With no note left to show (the last one deleted, or Cancel with none in the tree), Delete of
+// a note still asks, with the empty number, and then only reads the window again: nothing
+// stored is deleted, not even lines of no note.
 TEST_F(ReturnWindow, ANoteDeleteWithNoNoteShownAsksAndDeletesNothing)
 {
     const qint64 number = firstOfToday();
@@ -365,6 +366,13 @@ TEST_F(ReturnWindow, ANoteDeleteWithNoNoteShownAsksAndDeletesNothing)
              Q_EMIT window->tree().itemClicked(node, 0);
              messages.answerNext(qe::ui::Answer::Ok);
              click(Command::Delete);
+         }},
+        {"after Cancel with no note in the tree",
+         [&] {
+             open();
+             click(Command::Add);
+             Q_EMIT window->grid().cellClicked(1, 1);
+             click(Command::Null);
          }},
     };
     for (const Case &c : cases) {
