@@ -245,6 +245,9 @@ void frmWCheck::Form_Load()
 
 void frmWCheck::loadNoteTree()
 {
+    // The tree of a note being entered or changed stays as it stands.
+    if (!tree().isEnabled())
+        return;
     stockrules::clsBusWCheckh headers;
     QList<core::clsWCheckh> months;
     QList<core::clsWCheckh> notes;
