@@ -277,6 +277,8 @@ void FrmAOact::levelChosen()
 {
     const QString code = text(u"txtAcctCode"_s);
     const int level = list(u"cboLevels"_s).currentIndex() + 1;
+    // The parents listed go first, also when the level is refused.
+    list(u"txtFatherNum"_s).clear();
     if (windowMode() == WindowMode::Modifying && level != m_storedLevel && subAccounts(code) > 0) {
         say(u"有下级物料，不能修改级别"_s);
         list(u"cboLevels"_s).setCurrentIndex(m_storedLevel - 1);
