@@ -961,6 +961,10 @@ bool frmWInStock::refusedForReturns(bool modifying, bool current,
         }
         if (!modifying || k != StockInKind::Outsourced)
             continue;
+        // Before a modify the cursor goes to the row's source cell, so a refusing row is the
+        // one it stands on.
+        if (!stored && !current)
+            grid().setActiveCell(row, inCol::Source);
         if (productReturned(stored ? QString::number(source, 'f', 0)
                                    : grid().text(row, inCol::Source).trimmed())) {
             say(u"已经产生成品退货的入库单禁止修改或删除"_s);

@@ -1300,7 +1300,8 @@ TEST_F(StockInWindow, ModifyRefusesANoteThatGoodsWentBackFrom)
 }
 
 // Each line of an outsourced note is looked up by its source as the cell reads, a source of 0
-// as well: a product return against any of them keeps the note from being modified.
+// as well: a product return against any of them keeps the note from being modified, and the
+// cursor stands on the source of the row that refused.
 TEST_F(StockInWindow, EveryOutsourcedLineIsLookedUpByItsSourceAsShown)
 {
     const QString note = storedNote(2, "W1");
@@ -1310,7 +1311,8 @@ TEST_F(StockInWindow, EveryOutsourcedLineIsLookedUpByItsSourceAsShown)
     const struct {
         int returnedOrder; // -1: no product return
         bool refused;
-    } cases[] = {{-1, false}, {0, true}, {700, true}, {701, false}};
+        int refusingRow;
+    } cases[] = {{-1, false, 0}, {0, true, 1}, {700, true, 2}, {701, false, 0}};
     open();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.returnedOrder);
@@ -1326,8 +1328,12 @@ TEST_F(StockInWindow, EveryOutsourcedLineIsLookedUpByItsSourceAsShown)
                                               : QStringList{});
         EXPECT_EQ(window->windowMode(),
                   c.refused ? frame::WindowMode::Viewing : frame::WindowMode::Modifying);
-        if (!c.refused)
+        if (c.refused) {
+            EXPECT_EQ(window->grid().activeRow(), c.refusingRow);
+            EXPECT_EQ(window->grid().activeCol(), int(inCol::Source));
+        } else {
             click(Command::Null);
+        }
     }
 }
 
