@@ -70,6 +70,10 @@ private:
     void leaveReturner();
     void LoadNoteTree();
     void showNewest();
+    // Shows the note read: its header, its returner and its stored lines.
+    void showNote(const core::clsWItemChkOuth &note);
+    // The window browsing what it shows, the whole note under Delete.
+    void showAsViewed();
     void LoadLines();
     void InitLineRow(int row);
     // Whether row holds a whole line: its type, order, batch and quantity, and a place when it

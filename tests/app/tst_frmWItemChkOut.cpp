@@ -244,6 +244,41 @@ TEST_F(ProductReturnWindow, ANoteLeftAsShownKeepsItsDateAndTime)
         << messages.texts().join(u'|').toStdString();
 }
 
+// Opening shows the newest note whatever its source, with its lines, also when the tree lists
+// no note: the tree then says so and the note is neither modified nor deleted from it.
+TEST_F(ProductReturnWindow, OpeningShowsTheNewestNoteOfAnySource)
+{
+    const qint64 listed = qe::test::firstOfToday();
+    const struct {
+        bool anotherListed;
+        const char *firstNode, *usable;
+    } cases[] = {{true, "自制加工产品退回单", "AMDP"}, {false, "无产品退回单存在", "AP"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.firstNode);
+        qe::test::clearTables({"T_WItemChkOuth", "t_witemchkouti"});
+        execute(QStringLiteral("insert into T_WItemChkOuth (F_ItemONo, F_ItemODate, F_Source, "
+                               "F_ProviderNo, F_Tabler) values (%1, now(), 3, 'S1', 'zhang')")
+                    .arg(listed + 1));
+        execute(QStringLiteral("insert into t_witemchkouti (F_ItemONo, F_No, F_BackType, "
+                               "F_OrderOutNo, F_ProdNo, F_ItemNo, F_OutQty, F_PlaceID) values "
+                               "(%1, '1', 2, 500, 100, 'A1', 1, 'P1')")
+                    .arg(listed + 1));
+        if (c.anotherListed)
+            execute(QStringLiteral("insert into T_WItemChkOuth (F_ItemONo, F_ItemODate, F_Source, "
+                                   "F_ProviderNo, F_Tabler) values (%1, now(), 1, 'D1', 'zhang')")
+                        .arg(listed));
+        open();
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtItemONo")), QString::number(listed + 1));
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtTabler")), QStringLiteral("zhang"));
+        ASSERT_EQ(window->grid().maxRows(), 1);
+        EXPECT_EQ(window->grid().text(1, frmWItemChkOut::ItemName), QStringLiteral("面板"));
+        EXPECT_EQ(window->grid().text(1, frmWItemChkOut::Place), QStringLiteral("成品仓"));
+        EXPECT_EQ(window->tree().node(1)->text(0), QString::fromUtf8(c.firstNode));
+        EXPECT_EQ(usable(), QLatin1StringView(c.usable));
+        close();
+    }
+}
+
 // The function catalogue names the window exactly: an entry with a blank before or after the
 // window's name names no window, and its rights reach no button.
 TEST_F(ProductReturnWindow, OnlyACatalogueEntryNamingTheWindowExactlyGivesItsRights)
