@@ -432,7 +432,11 @@ bool frmWItemChkOut::FillPlaceList(int row, int col)
     qe::widgets::Grid &g = grid();
     if (g.text(row, BackType) != After)
         return true;
-    if (g.text(row, OrderNo).trimmed().isEmpty() && g.text(row, ProdNo).trimmed().isEmpty())
+    // Column 2 names the work order or the outsourcing order; under any other heading the row
+    // has no source to find stock by.
+    const QString heading = g.text(0, OrderNo);
+    if ((g.text(row, OrderNo).trimmed().isEmpty() && g.text(row, ProdNo).trimmed().isEmpty()) ||
+        (heading != OwnOrderHeading && heading != OutsourcedOrderHeading))
         return false;
     g.setCellList(row, Place, {});
     QList<core::clsWStockQtyi> stock;
