@@ -116,7 +116,7 @@ void BatchLocator::query()
         shell::SetFroms(*this);
 }
 
-bool BatchShowing::showBatchNode(const QString &batch)
+bool BatchShowing::selectBatchNode(const QString &batch)
 {
     qe::widgets::NodeTree &tree = batchTree();
     QTreeWidgetItem *node = tree.findText(batch);
@@ -124,6 +124,13 @@ bool BatchShowing::showBatchNode(const QString &batch)
         return false;
     tree.setFocus();
     tree.selectNode(node);
+    return true;
+}
+
+bool BatchShowing::showBatchNode(const QString &batch)
+{
+    if (!selectBatchNode(batch))
+        return false;
     TreeviewClick();
     return true;
 }

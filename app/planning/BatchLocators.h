@@ -25,6 +25,9 @@ public:
 protected:
     ~BatchShowing() = default;
     virtual qe::widgets::NodeTree &batchTree() const = 0;
+    // Gives the tree the focus and selects the batch's node; false when the tree does not
+    // list it.
+    bool selectBatchNode(const QString &batch);
 };
 
 // What a batch locator declares: its names, its filter boxes (name, caption, row, column) and

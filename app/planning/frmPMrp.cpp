@@ -206,6 +206,14 @@ frmPMrp::frmPMrp(QWidget *parent)
 
     m_timer.setInterval(0);
     handle(&m_timer, &QTimer::timeout, [this] { runNextLine(); });
+    m_showing.setSingleShot(true);
+    m_showing.setInterval(1);
+    handle(&m_showing, &QTimer::timeout, [this] {
+        showBatch(m_shownBatch);
+        // A run of the lines begun meanwhile keeps the notice for its progress.
+        if (!m_timer.isActive())
+            m_busy->hide();
+    });
     using toolbar::BandBar;
     handle(m_bar, &BandBar::UpdateClick, [this] { UpdateClick(); });
     handle(m_bar, &BandBar::NullClick, [this] { NullClick(); });
@@ -248,7 +256,9 @@ frmPMrp::frmPMrp(QWidget *parent)
             BatchLocator *locator = BatchLocator::openFor(*this, u"frmLocaltionPMrp"_s);
             if (!locator)
                 return;
-            showBatchNode(label(u"lblProdNo"_s).text().trimmed());
+            // The window's own tree click: its failures pass as the locate's do.
+            if (selectBatchNode(label(u"lblProdNo"_s).text().trimmed()))
+                treeClick();
             shell::WindowRegistry::showInFront(*locator);
         },
         ErrorBox::ignoring());
@@ -372,7 +382,10 @@ void frmPMrp::treeClick()
     QTreeWidgetItem *node = m_tree->currentItem();
     if (!node || !isBatchNode(node->text(0)))
         return;
-    showBatch(node->text(0).trimmed());
+    m_shownBatch = node->text(0).trimmed();
+    m_busy->setText(u"正在读取数据，请稍等... "_s);
+    m_busy->show();
+    m_showing.start();
 }
 
 void frmPMrp::showBatch(const QString &batch)

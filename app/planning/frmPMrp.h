@@ -43,8 +43,9 @@ public:
     QLineEdit &txtPlanPurQty() const { return *m_planned; }
     QPushButton &button(const QString &name) const;
     bool modifying() const { return m_editMode == QStringLiteral("2"); }
-    // Whether the lines are still being worked out.
-    bool isRunning() const { return m_timer.isActive(); }
+    // Whether a batch chosen in the tree is still to be read or its lines are still being
+    // worked out.
+    bool isRunning() const { return m_showing.isActive() || m_timer.isActive(); }
 
     void TreeviewClick() override;
     void UpdateClick();
@@ -94,6 +95,8 @@ private:
     QWidget *m_upper;
     QTabWidget *m_tabs;
     QString m_shownBatch;
+    // A batch chosen in the tree is read on the next turn, so the busy notice is painted first.
+    QTimer m_showing;
     QString m_editMode = QStringLiteral("0");
     // The run of the lines: the components still to work out and the figures it needs. A run
     // belongs to the batch it began for: a batch chosen meanwhile whose figures cannot be shown

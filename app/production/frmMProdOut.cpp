@@ -494,6 +494,8 @@ void frmMProdOut::UpdateClick()
 void frmMProdOut::NullClick()
 {
     setMode(WindowMode::Viewing, false);
+    // Back in view, Delete acts on the note, also when the tree holds none to show.
+    m_target = DeleteTarget::Note;
     // Nothing of the abandoned entry stays on show, also when the newest note cannot be read
     // again (another workstation deleted it meanwhile).
     for (const QString &name : {u"lblRetNo"_s, u"lblRetDate"_s, u"txtRetMan"_s, u"txtRemark"_s})
@@ -671,32 +673,15 @@ void frmMProdOut::DeleteClick()
     if (m_target == DeleteTarget::Line)
         return deleteLine();
     // A chosen note that could not be shown (gone meanwhile) leaves another one on screen.
-    if (m_target != DeleteTarget::Note || fieldText(u"lblRetNo"_s).isEmpty() ||
-        fieldText(u"lblRetNo"_s) != m_chosen)
+    if (m_target != DeleteTarget::Note || fieldText(u"lblRetNo"_s) != m_chosen)
         return;
     const QString number = fieldText(u"lblRetNo"_s).trimmed();
     if (!qe::ui::confirmedUnderProgramTitle(u"警告! 您确实需要删除退料单号为 "_s + number +
                                             u" 的记录吗？本单号下的所有明细也将全部删除"_s))
         return;
-    core::clsWProdOuth header;
-    header.RetNo = frame::numericValue(number);
-    core::clsWProdOuti lines;
-    lines.RetNo = header.RetNo;
-    // The header, its counter and its lines go together, unless the warehouse signed the note
-    // meanwhile. A header another workstation deleted meanwhile leaves its lines to go; an
-    // error in either step undoes both, is told, and ends the delete with the note shown.
-    bool signedMeanwhile = false;
-    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        signedMeanwhile = stockrules::clsBusWProdOuth().signedNow(header.RetNo);
-        if (signedMeanwhile)
-            return 0;
-        stockrules::clsBusWProdOuth().DeleteRecord(header);
-        stockrules::clsBusWProdOuti().DeleteRecord(lines);
-        return 1;
-    });
-    if (signedMeanwhile)
-        return say(u"仓库已经签收，不能删除"_s);
-    if (deleted != 1)
+    // With no note shown and none chosen there is nothing to delete: the window is only
+    // read again.
+    if (!number.isEmpty() && !deleteNote(frame::numericValue(number)))
         return;
     // Whatever the deletes found, the note leaves the window and the tree is read again.
     for (const QString &name : {u"lblRetNo"_s, u"lblRetDate"_s, u"txtRemark"_s, u"txtRetMan"_s})
@@ -706,6 +691,29 @@ void frmMProdOut::DeleteClick()
     m_departments->setCurrentIndex(-1);
     loadTree();
     showSelectedNode();
+}
+
+// The header, its counter and its lines go together, unless the warehouse signed the note
+// meanwhile (told). A header another workstation deleted meanwhile leaves its lines to go; an
+// error in either step undoes both, is told, and leaves the note shown. True when deleted.
+bool frmMProdOut::deleteNote(double number)
+{
+    core::clsWProdOuth header;
+    header.RetNo = number;
+    core::clsWProdOuti lines;
+    lines.RetNo = number;
+    bool signedMeanwhile = false;
+    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        signedMeanwhile = stockrules::clsBusWProdOuth().signedNow(number);
+        if (signedMeanwhile)
+            return 0;
+        stockrules::clsBusWProdOuth().DeleteRecord(header);
+        stockrules::clsBusWProdOuti().DeleteRecord(lines);
+        return 1;
+    });
+    if (signedMeanwhile)
+        say(u"仓库已经签收，不能删除"_s);
+    return deleted == 1;
 }
 
 void frmMProdOut::deleteLine()

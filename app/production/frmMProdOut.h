@@ -58,6 +58,7 @@ private:
     void checkLineBatch(int row);
     bool checkReturnNote();
     void readNote(core::clsWProdOuth &header, QList<core::clsWProdOuti> &lines) const;
+    bool deleteNote(double number);
     void deleteLine();
     void disassemblyReceipt();
     bool signedByWarehouse() const;

@@ -63,8 +63,12 @@ frame::DocumentDeclaration scrapWindow()
                    frame::listField(DepartmentField, u"部门"_s, 1, 0, u"DepartmentID"_s)
                        .check(required(u"部门代号不能为空！"_s)),
                    frame::textField(u"lblDepartmentName"_s, u"名称"_s, 1, 1).fixed(),
+                   // A batch not on file empties the batch and its order number; the focus
+                   // goes on where the clerk moved it.
                    frame::textField(u"TxtProdNo"_s, u"订单批号"_s, 2, 0, u"ProdNo"_s)
-                       .check(Check::lookUp(batchOrder, u"订单批号不存在"_s).fills({u"WoNo"_s})),
+                       .check(Check::lookUp(batchOrder, u"订单批号不存在"_s)
+                                  .fills({u"WoNo"_s})
+                                  .leavesFocus()),
                    frame::textField(u"txtWoNo"_s, u"生产单号外发单号"_s, 2, 1, u"WoNo"_s),
                    frame::textField(u"txtRemark"_s, u"备注"_s, 3, 0, u"Remark"_s)},
         .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12)

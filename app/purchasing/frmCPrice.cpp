@@ -570,16 +570,24 @@ void frmCPrice::ShowPrice()
         return;
     }
     showLines(stored);
-    for (int row = 1; row <= grid().maxRows(); ++row) {
+    // The item gives the specification and the unit (or empties a number it no longer knows);
+    // the line's own name, part number, terms and amounts stand over what it and the supplier
+    // wrote.
+    auto &g = grid();
+    for (int row = 1; row <= g.maxRows(); ++row) {
+        QStringList own;
+        for (int col = SupplierItemCol; col <= RemarkCol; ++col)
+            own << g.text(row, col);
         FillLineFromItem(row);
-        grid().setText(row, NameCol, stored[row - 1].ItemName);
-        grid().setText(row, SupplierItemCol, stored[row - 1].SItemNo);
+        g.setText(row, NameCol, stored[row - 1].ItemName);
+        for (int col = SupplierItemCol; col <= RemarkCol; ++col)
+            g.setText(row, col, own[col - SupplierItemCol]);
         const core::clsCPricei &l = stored[row - 1];
         const double taxed = (1 - l.DisCount / 100) * l.Price * l.Rate * (1 + l.Tax / 100);
         // "####.##" rounds halves away from nought and writes no nought before the point.
         const QString shown = frame::twoDecimals(taxed);
-        grid().setText(row, UnitTaxedCol, shown.startsWith(u'.') ? u'0' + shown : shown);
-        grid().setText(row, TaxCol, l.Tax > 0 ? numberText(l.Tax) : u"0"_s);
+        g.setText(row, UnitTaxedCol, shown.startsWith(u'.') ? u'0' + shown : shown);
+        g.setText(row, TaxCol, l.Tax > 0 ? numberText(l.Tax) : u"0"_s);
     }
 }
 
@@ -680,8 +688,6 @@ void frmCPrice::FillLineFromItem(int row)
     g.setText(row, NameCol, item.ItemName);
     g.setText(row, DescCol, item.ItemDesc);
     g.setText(row, UnitCol, item.Unit);
-    if (windowMode() == WindowMode::Viewing)
-        return;
     suite::clsOscn part;
     part.CardCode = fieldText(u"txtProviderNo"_s).trimmed();
     part.CardType = u"S"_s;

@@ -245,14 +245,21 @@ void frmWCheck::Form_Load()
 
 void frmWCheck::loadNoteTree()
 {
+    // The tree of a note being entered or changed stays as it stands.
+    if (!tree().isEnabled())
+        return;
     stockrules::clsBusWCheckh headers;
     QList<core::clsWCheckh> months;
     QList<core::clsWCheckh> notes;
     headers.QueryMonthDate(months);
     headers.QueryUpNo(notes);
+    // When either list is empty the tree holds its root only: month nodes without the notes
+    // under them (the note list could not be read) would stand where the first note is looked
+    // for.
     QStringList keys;
-    for (const core::clsWCheckh &m : std::as_const(months))
-        keys.append(m.ChkDate.toDate().toString(u"yyyy-MM"_s));
+    if (!notes.isEmpty())
+        for (const core::clsWCheckh &m : std::as_const(months))
+            keys.append(m.ChkDate.toDate().toString(u"yyyy-MM"_s));
     loadGroupedTree(
         document().rootText, keys, [](const QString &month) { return month + u"月份盘点单号"_s; },
         [&](const QString &month) {

@@ -511,7 +511,6 @@ void frmWTake::appendRowOfItem(int row)
         grid().setText(added, col, grid().text(row, col));
     for (int col : {NeedCol, AskCol, OverCol})
         grid().setText(added, col, u"0"_s);
-    grid().setActiveCell(added, PlaceCol);
 }
 
 void frmWTake::SaveClick()

@@ -544,7 +544,8 @@ TEST_F(ExpenseClaims, AClaimCheckedWhileModifiedHereIsSavedAndStaysChecked)
 }
 
 // A check given here while the claim is modified and taken back since on another workstation
-// leaves the claim unsigned as stored: the save writes the edits and shows no sign-off.
+// leaves the claim unsigned as stored: the save writes the edits; the check shown stays shown
+// until the claim is shown again.
 TEST_F(ExpenseClaims, ACheckGivenHereAndTakenBackElsewhereLetsTheSaveGoOn)
 {
     open();
@@ -562,7 +563,7 @@ TEST_F(ExpenseClaims, ACheckGivenHereAndTakenBackElsewhereLetsTheSaveGoOn)
                      "from t_jwo1"_s),
               u"20|"_s);
     EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
-    EXPECT_EQ(window->checker(), QString());
+    EXPECT_EQ(window->checker(), u"U1"_s);
 }
 
 // A claim another workstation deleted while it was modified here gets none of its lines back
@@ -921,6 +922,47 @@ TEST_F(ExpenseClaims, AddKeepsTheSignaturesOfTheClaimShownBefore)
     EXPECT_EQ(window->windowMode(), WindowMode::Adding);
     EXPECT_EQ(window->checker(), u"U1"_s);
     EXPECT_EQ(window->approver(), u"U1"_s);
+}
+
+// A save ends by showing the stored lines again, not the header: the header keeps what was
+// typed, and a new claim keeps the checker and approver shown since Add, while the claim stored
+// is signed by no one.
+TEST_F(ExpenseClaims, ASaveShowsTheStoredLinesUnderTheHeaderAsItStands)
+{
+    const struct {
+        const char *step;
+        Command command;
+        bool newLine;
+        QString signedBy;
+    } cases[] = {{"a new claim", Command::Add, true, u"U1"_s},
+                 {"a modified claim", Command::Update, false, QString()}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.step);
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        open();
+        saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+        if (!c.signedBy.isEmpty()) {
+            button("CmdChk")->click();
+            button("cmdApp")->click();
+        }
+        click(c.command);
+        window->setFieldText(u"txtMemo"_s, u" 新的 "_s);
+        if (c.newLine) {
+            typeLine(u"餐费"_s, u"2"_s, u"午餐"_s);
+            messages.answerNext(qe::ui::Answer::Yes);
+        }
+        click(Command::Save);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(stored(u"select concat('[', F_Memo, ']', F_Checker, '/', F_Approver) from "
+                         "t_ojwo order by F_TransId desc limit 1"_s),
+                  u"[新的]/"_s);
+        EXPECT_EQ(window->fieldText(u"txtMemo"_s), u" 新的 "_s);
+        EXPECT_EQ(window->checker(), c.signedBy);
+        EXPECT_EQ(window->approver(), c.signedBy);
+        EXPECT_EQ(grid().maxRows(), 1);
+        EXPECT_EQ(grid().text(1, 1), c.newLine ? u"餐费"_s : u"差旅"_s);
+        close();
+    }
 }
 
 TEST_F(ExpenseClaims, ALineDeleteRenumbersTheLinesBelowAndTheLastLineTakesTheClaim)

@@ -2820,8 +2820,8 @@ TEST_F(ChartOfAccounts, AnAccountIsAddedBelowItsAnchorAndGuardedOnDelete)
 }
 
 // Each activation reads the rights again: beside an add or a modify, Add, Modify and Delete come
-// back next to Save and Cancel. Delete from there ends the entry and deletes only after its
-// question; Cancelled, nothing is deleted and the window is idle again.
+// back next to Save and Cancel. Delete from there ends the entry for Save and deletes only after
+// its question; Cancelled, nothing is deleted and Save and Cancel stay on to leave the entry.
 TEST_F(ChartOfAccounts, AnActivationGivesBackAddModifyAndDeleteWhileAnAccountIsEntered)
 {
     open();
@@ -2846,8 +2846,76 @@ TEST_F(ChartOfAccounts, AnActivationGivesBackAddModifyAndDeleteWhileAnAccountIsE
         click(Command::Delete);
         EXPECT_EQ(messages.texts(), QStringList{u"您确实需要删除1001的记录吗？"_s});
         EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
-        EXPECT_EQ(usable(), u"AMD"_s);
+        EXPECT_EQ(usable(), u"AMDSC"_s);
         EXPECT_TRUE(accounts().contains(u"1001|1|2|资产|Y"_s));
+        click(Command::Null);
+    }
+}
+
+// Delete begun beside an entry ends it for Save and leaves it shown: the fields emptied but
+// locked or open as the entry had them, the tree off, the add buttons as they stood, Save and
+// Cancel on beside Add, Modify and Delete by the rights (Modify and Delete off once only the
+// level-one accounts are left). A Save from there writes nothing; Cancel leaves the entry.
+TEST_F(ChartOfAccounts, DeleteBesideAnEntryEndsItForSaveAndLeavesItShown)
+{
+    open();
+    close();
+    const struct {
+        const char *step;
+        Command start;
+        qe::ui::Answer answer;
+        QString buttons;
+        bool codeOpen, nameOpen, below;
+    } cases[] = {
+        {"add, cancelled", Command::Add, qe::ui::Answer::Cancel, u"AMDSC"_s, true, true, true},
+        {"add, deleted", Command::Add, qe::ui::Answer::Ok, u"ASC"_s, true, true, true},
+        {"modify, cancelled", Command::Update, qe::ui::Answer::Cancel, u"AMDSC"_s, false, true,
+         false},
+        {"modify, deleted", Command::Update, qe::ui::Answer::Ok, u"ASC"_s, false, true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.step);
+        qe::test::execute(u"delete from t_oact where F_Levels > 1"_s);
+        qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Levels, "
+                          "F_FatherNum, F_Postable) values ('1001', '现金', 1, 2, '资产', 'Y')"_s);
+        open();
+        window->showAccount(u"1001"_s);
+        click(c.start);
+        if (c.start == Command::Add)
+            window->addButton(true).click();
+        window->activate();
+        window->showAccount(u"1001"_s);
+        messages.clear();
+        messages.answerNext(c.answer);
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), QStringList{u"您确实需要删除1001的记录吗？"_s});
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(usable(), c.buttons);
+        EXPECT_EQ(accounts().contains(u"1001|"_s), c.answer == qe::ui::Answer::Cancel);
+        auto *code = window->findChild<QLineEdit *>(u"txtAcctCode"_s);
+        EXPECT_TRUE(code->text().isEmpty());
+        EXPECT_EQ(code->isReadOnly(), !c.codeOpen);
+        EXPECT_EQ(window->findChild<QLineEdit *>(u"txtAcctName"_s)->isReadOnly(), !c.nameOpen);
+        EXPECT_TRUE(window->detail().isEnabled());
+        EXPECT_FALSE(window->tree().isEnabled());
+        EXPECT_FALSE(window->addButton(false).isEnabled());
+        EXPECT_EQ(window->addButton(true).isEnabled(), c.below);
+
+        // What is typed there is not stored: the save ends the entry.
+        code->setText(u"1002"_s);
+        window->findChild<QLineEdit *>(u"txtAcctName"_s)->setText(u"银行"_s);
+        window->detail().setChecked(true);
+        for (const QString &list : {u"cboType"_s, u"cboLevels"_s, u"txtFatherNum"_s})
+            window->list(list).setCurrentIndex(list == u"cboLevels"_s ? 1 : 0);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+        EXPECT_FALSE(accounts().contains(u"1002|"_s));
+        EXPECT_TRUE(window->tree().isEnabled());
+        EXPECT_FALSE(window->detail().isEnabled());
+        EXPECT_FALSE(window->addButton(true).isEnabled());
+        EXPECT_EQ(usable().contains(u'S'), false);
+        close();
     }
 }
 

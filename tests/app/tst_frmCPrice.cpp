@@ -1655,4 +1655,41 @@ TEST_F(QuotationWindow, AStoredLineShowsItsTaxedUnitPriceInTwoDecimalsAtMost)
                                   u" 0 1.13"_s, u" 0 0."_s}));
 }
 
+// A shown line keeps its own part number, currency, rate and tax group over the supplier's
+// terms; its specification and unit come from the item, a non-purchase item's as well.
+TEST_F(QuotationWindow, AStoredLineShowsItsOwnTermsOverTheSuppliers)
+{
+    for (const char *sql : {
+             "insert into T_SCurrency (F_CurrencyID, F_CurrencyName, F_CurrencyExchangeRate) "
+             "values ('USD', '美元', 7)",
+             "insert into T_Oscn (F_CardCode, F_CardType, F_ItemCode, F_CardItem) values "
+             "('S1', 'S', 'M1', 'SP-M1')",
+             "update T_EItem set F_ItemDesc = '1K', F_Unit = 'KG' where F_ItemNo = 'M9'",
+             "insert into T_CPriceh (F_PriceNo, F_PriceDate, F_ProviderNo, F_Currency) values "
+             "(20260101001, curdate(), 'S1', 'RMB')",
+             "insert into T_CPricei (F_PriceNo, F_ItemNo, F_ItemName, F_SItemNo, F_Price, "
+             "F_CurrencyID, F_Rate, F_TaxSort, F_Tax) values "
+             "(20260101001, 'M1', '电阻', 'OWN-1', 2, 'USD', 7, 'I13', 13), "
+             "(20260101001, 'M9', '停用料', '', 3, '', 6.5, '', 0)",
+         })
+        qe::test::execute(QString::fromUtf8(sql));
+    open();
+    const auto &g = window->grid();
+    ASSERT_EQ(g.maxRows(), 2);
+    const struct {
+        int row;
+        QStringList cells; // columns 1, 4, 5, 6, 11, 14, 15, 16
+    } cases[] = {
+        {1, {u"M1"_s, u""_s, u"PCS"_s, u"OWN-1"_s, u"USD"_s, u"7"_s, u"I13"_s, u"13"_s}},
+        {2, {u"M9"_s, u"1K"_s, u"KG"_s, u""_s, u""_s, u"6.5"_s, u""_s, u"0"_s}},
+    };
+    for (const auto &c : cases) {
+        QStringList shown;
+        for (int col : {1, 4, 5, 6, 11, 14, 15, 16})
+            shown << g.text(c.row, col);
+        EXPECT_EQ(shown, c.cells) << "row " << c.row;
+    }
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
 } // namespace

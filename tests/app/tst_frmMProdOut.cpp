@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using prodapp::frmMProdOut;
 using qe::test::execute;
 using qe::test::firstOfToday;
@@ -339,6 +341,57 @@ TEST_F(ReturnWindow, ANoteDeleteTakesOnlyTheNoteChosenInTheTree)
         EXPECT_EQ(messages.texts(), c.said);
         EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_RetNo) from T_WProdOuth")),
                   c.left);
+        close();
+    }
+}
+
+// With no note left to show (the last one deleted, or Cancel with none in the tree), Delete of
+// a note still asks, with the empty number, and then only reads the window again: nothing
+// stored is deleted, not even lines of no note.
+TEST_F(ReturnWindow, ANoteDeleteWithNoNoteShownAsksAndDeletesNothing)
+{
+    const qint64 number = firstOfToday();
+    struct Case {
+        const char *what;
+        std::function<void()> reach;
+    };
+    const Case cases[] = {
+        {"after the last note was deleted",
+         [&] {
+             execute(QStringLiteral("insert into T_WProdOuth (F_RetNo, F_RetDate, F_Sort, "
+                                    "F_DepartNo) values (%1, curdate(), 1, 'D1')")
+                         .arg(number));
+             open();
+             QTreeWidgetItem *node = window->tree().findText(QString::number(number));
+             Q_EMIT window->tree().itemClicked(node, 0);
+             messages.answerNext(qe::ui::Answer::Ok);
+             click(Command::Delete);
+         }},
+        {"after Cancel with no note in the tree",
+         [&] {
+             open();
+             click(Command::Add);
+             Q_EMIT window->grid().cellClicked(1, 1);
+             click(Command::Null);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::test::clearTables({"T_WProdOuth", "T_WProdOuti"});
+        execute(QStringLiteral("insert into T_WProdOuti (F_RetNo, F_No, F_ItemNo) "
+                               "values (0, '1', 'M1')"));
+        c.reach();
+        ASSERT_EQ(window->tree().nodeCount(), 1);
+        ASSERT_EQ(window->fieldText(QStringLiteral("lblRetNo")), QString());
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Ok);
+        window->DeleteClick();
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QStringLiteral("警告! 您确实需要删除退料单号为  的记录吗？"
+                                             "本单号下的所有明细也将全部删除")});
+        EXPECT_EQ(storedLines(), QStringLiteral("1:M1/0=0"));
+        EXPECT_EQ(window->tree().nodeCount(), 1);
+        EXPECT_EQ(usable(), QStringLiteral("AP"));
         close();
     }
 }

@@ -437,6 +437,9 @@ TEST_F(ScrapWindow, TheBatchIsCheckedAsTheFocusMovesOnWithinTheWindow)
     EXPECT_EQ(lineEdit("TxtProdNo"), QStringLiteral("99"));
     qe::test::leave(*batch);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("订单批号不存在")});
+    // The batch not on file is emptied, and the focus stays where the clerk moved it.
+    EXPECT_EQ(lineEdit("TxtProdNo"), QString());
+    EXPECT_EQ(QApplication::focusWidget(), window->field(QStringLiteral("txtWoNo")));
     // Left again unchanged, with a batch that now exists: its order number is proposed.
     messages.clear();
     batch->setText(QStringLiteral("501"));

@@ -328,11 +328,13 @@ TEST_F(MaterialPlan, ABatchThatCannotBeShownLeavesTheLinesOfTheBatchBefore)
     auto &tree = window->tvwPMrp();
     tree.selectNode(tree.findText(QStringLiteral("202603002")));
     window->TreeviewClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->gridPMrp().maxRows() == 400; }, 20000));
     ASSERT_TRUE(window->isRunning());
     qe::test::execute(QStringLiteral("delete from T_PMrph where F_ProdNo = 202603001"));
     tree.selectNode(tree.findText(QStringLiteral("202603001")));
     window->TreeviewClick();
-    EXPECT_EQ(text("lblNeedQty"), QString()) << "the figures of a batch without a plan";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("lblNeedQty").isEmpty(); }, 20000))
+        << "the figures of a batch without a plan";
     waitForLines();
     auto &g = window->gridPMrp();
     ASSERT_EQ(g.maxRows(), 400);
@@ -469,6 +471,23 @@ TEST_F(MaterialPlan, ABatchTheTreeLacksShowsTheWindowsOwnBatchAgain)
     EXPECT_EQ(text("lblProdNo"), shown);
     EXPECT_EQ(text("lblStatus"), QStringLiteral("结案")) << "the own batch shown again";
     EXPECT_EQ(text("lblitemname"), name) << "its product unchanged, looked up no more";
+}
+
+// A batch chosen in the tree is read on the next turn, the busy notice standing until then.
+TEST_F(MaterialPlan, AChosenBatchIsReadAfterTheBusyNoticeShows)
+{
+    open();
+    show("202603001");
+    auto &tree = window->tvwPMrp();
+    tree.selectNode(tree.findText(QStringLiteral("202602001")));
+    window->TreeviewClick();
+    const QLabel &busy = window->label(QStringLiteral("lblCaption"));
+    EXPECT_TRUE(busy.isVisibleTo(window));
+    EXPECT_EQ(busy.text(), QStringLiteral("正在读取数据，请稍等... "));
+    EXPECT_EQ(text("lblProdNo"), QStringLiteral("202603001")) << "not read yet";
+    waitForLines();
+    EXPECT_EQ(text("lblProdNo"), QStringLiteral("202602001"));
+    EXPECT_FALSE(busy.isVisibleTo(window));
 }
 
 } // namespace

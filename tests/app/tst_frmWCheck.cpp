@@ -537,6 +537,25 @@ TEST_F(CheckWindow, AddKeepsTheShownNumberWhenTodaysNotesCannotBeRead)
     EXPECT_EQ(stored(), "20240305001/5//0");
 }
 
+// Months whose notes cannot be read leave the tree its root alone: no month stands where the
+// first note is looked for, and the window opens as on no note at all.
+TEST_F(CheckWindow, MonthsWithoutReadableNotesLeaveTheRootAlone)
+{
+    for (int days : {0, 40})
+        execute(QStringLiteral("insert into T_WCheckh (F_ChkNo, F_ChkDate, F_ChkMode) values "
+                               "(%1, curdate() - interval %2 day, 5)")
+                    .arg(qe::test::firstOfDaysAgo(days))
+                    .arg(days));
+    execute(QStringLiteral("alter table T_WCheckh rename column F_ChkNo to F_ChkNoGone"));
+    open();
+    execute(QStringLiteral("alter table T_WCheckh rename column F_ChkNoGone to F_ChkNo"));
+    EXPECT_FALSE(messages.texts().isEmpty());
+    EXPECT_EQ(window->tree().nodeCount(), 1);
+    EXPECT_EQ(window->tree().currentItem(), window->tree().node(1));
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblChkNo")), QString());
+    EXPECT_EQ(usable(), QStringLiteral("AP"));
+}
+
 // The toolbar follows the rights read at opening, by Cancel and by a save: a right taken away
 // meanwhile counts from the next Cancel, not from a click in the tree.
 TEST_F(CheckWindow, TheRightsAreReadAtOpeningCancelAndSave)

@@ -356,11 +356,14 @@ TEST_F(IssueWindow, AShortIssueAsksToIssueTheRestFromAnotherPlace)
     click(Command::Update);
     issueRow(1, QStringLiteral("4"), QStringLiteral("二号位"), QStringLiteral("张三"));
     issueRow(2, QStringLiteral("5"), QStringLiteral("一号位"), QStringLiteral("张三"));
+    const std::pair before{window->grid().activeRow(), window->grid().activeCol()};
     messages.answerNext(qe::ui::Answer::Yes);
     click(Command::Save);
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("发料不能满足该物料的需求，是否要从其他储位继续发料？")});
     ASSERT_EQ(window->grid().maxRows(), 3);
+    // The appended row waits below; the cursor stays where the clerk left it.
+    EXPECT_EQ(std::pair(window->grid().activeRow(), window->grid().activeCol()), before);
     EXPECT_EQ(window->grid().text(3, 1), QStringLiteral("A1"));
     EXPECT_EQ(window->grid().text(3, 6), QStringLiteral("0"));
     issueRow(3, QStringLiteral("6"), QStringLiteral("一号位"), QStringLiteral("张三"));

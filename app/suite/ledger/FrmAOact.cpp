@@ -229,6 +229,14 @@ void FrmAOact::lockFields(bool locked)
     m_tree->setEnabled(locked);
 }
 
+void FrmAOact::openFields(bool modifying)
+{
+    lockFields(false);
+    if (modifying)
+        for (const QString &name : {u"txtAcctCode"_s, u"cboType"_s, u"cboLevels"_s})
+            shell::SetFieldLocked(field(name), true);
+}
+
 void FrmAOact::setParents(const QStringList &codes, bool selectFirst)
 {
     list(u"txtFatherNum"_s).clear();
@@ -269,6 +277,8 @@ void FrmAOact::levelChosen()
 {
     const QString code = text(u"txtAcctCode"_s);
     const int level = list(u"cboLevels"_s).currentIndex() + 1;
+    // The parents listed go first, also when the level is refused.
+    list(u"txtFatherNum"_s).clear();
     if (windowMode() == WindowMode::Modifying && level != m_storedLevel && subAccounts(code) > 0) {
         say(u"有下级物料，不能修改级别"_s);
         list(u"cboLevels"_s).setCurrentIndex(m_storedLevel - 1);
@@ -289,6 +299,7 @@ void FrmAOact::AddClick()
         return say(u"你没有选择添加的位置，请选择"_s);
     m_anchor = {text(u"txtAcctCode"_s), list(u"cboType"_s).currentIndex(),
                 list(u"cboLevels"_s).currentIndex() + 1, text(u"txtFatherNum"_s)};
+    m_entryLeftShown = false;
     setMode(WindowMode::Adding);
     clearFields();
     lockFields(true);
@@ -329,11 +340,9 @@ void FrmAOact::UpdateClick()
         return say(u"请选择需要修改的记录"_s);
     if (text(u"cboLevels"_s) == u"1"_s)
         return say(u"1级科目不能修改，请重新选择"_s);
+    m_entryLeftShown = false;
     setMode(WindowMode::Modifying);
-    lockFields(false);
-    m_tree->setEnabled(false);
-    for (const QString &name : {u"txtAcctCode"_s, u"cboType"_s, u"cboLevels"_s})
-        shell::SetFieldLocked(field(name), true);
+    openFields(true);
 }
 
 void FrmAOact::SaveClick()
@@ -379,10 +388,29 @@ void FrmAOact::SaveClick()
 
 void FrmAOact::backToIdle()
 {
+    m_entryLeftShown = false;
     setMode(WindowMode::Viewing);
     m_same->setEnabled(false);
     m_below->setEnabled(false);
     lockFields(true);
+}
+
+void FrmAOact::endEntryLeavingItShown()
+{
+    const bool modifying = windowMode() == WindowMode::Modifying;
+    const bool open = m_detail->isEnabled();
+    m_entryLeftShown = true;
+    setMode(WindowMode::Viewing);
+    if (open)
+        openFields(modifying);
+}
+
+void FrmAOact::refreshCommands()
+{
+    FormWindow::refreshCommands();
+    if (m_entryLeftShown)
+        for (toolbar::Command command : {toolbar::Command::Save, toolbar::Command::Null})
+            commands().set(command, frame::CommandState::On);
 }
 
 void FrmAOact::DeleteClick()
@@ -392,9 +420,9 @@ void FrmAOact::DeleteClick()
         run(u"select 1 from t_jdt1 where F_Account = ? limit 1"_s, {code}).next())
         return say(u"已经引用,不能删除"_s);
     // Delete is usable beside an add or a modify once an activation has read the rights again;
-    // it ends that entry, whatever its checks say next.
+    // it ends that entry for Save, whatever its checks say next, and leaves it shown.
     if (windowMode() != WindowMode::Viewing)
-        backToIdle();
+        endEntryLeavingItShown();
     if (text(u"cboLevels"_s) == u"1"_s)
         return say(u"一级科目不能删除"_s);
     if (code.isEmpty())

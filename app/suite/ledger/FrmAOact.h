@@ -35,16 +35,21 @@ protected:
 private:
     void Form_Load() override;
     bool showsRecord() const override;
+    void refreshCommands() override;
     QString text(const QString &name) const;
     void loadTree();
     void clearFields();
     void lockFields(bool locked);
+    // The fields open for an entry: all of them for an add, all but the code, the type and the
+    // level for a modify.
+    void openFields(bool modifying);
     void setParents(const QStringList &codes, bool selectFirst);
     int subAccounts(const QString &code) const;
     void levelChosen();
     void addSameLevel();
     void addBelow();
     void backToIdle();
+    void endEntryLeavingItShown();
 
     // The account an add starts from.
     struct Anchor {
@@ -61,6 +66,9 @@ private:
     QPushButton *m_below;
     Anchor m_anchor;
     int m_storedLevel = 0;
+    // Delete ended the add or modify: Save writes nothing, and the entry's fields, its buttons
+    // and Save and Cancel stay as they stood until Save or Cancel leaves it.
+    bool m_entryLeftShown = false;
 };
 
 } // namespace ledgerapp

@@ -378,7 +378,7 @@ void FrmAojwo::browse()
     m_approve->setEnabled(true);
 }
 
-void FrmAojwo::browseKeepingHeader()
+void FrmAojwo::endSave()
 {
     fillMonthTree();
     const double typed = shownTransId();
@@ -666,14 +666,14 @@ void FrmAojwo::SaveClick()
             return backToBrowsing(shownTransId());
         if (kept != 1)
             return;
-        return browseKeepingHeader();
+        return endSave();
     }
     // The number and id the claim is written under, once the question is answered.
     if (fieldText(u"txtNumber"_s).isEmpty() || fieldText(u"txtTransId"_s).isEmpty())
         return say(newRows ? u"单据编号、交易编码不能为空，请填写！"_s
                            : u"编号、交易编号不能为空，请填写！"_s);
     if (write(grid().maxRows(), true) == 1)
-        backToBrowsing(shownTransId());
+        endSave();
 }
 
 void FrmAojwo::backToBrowsing(double transId)

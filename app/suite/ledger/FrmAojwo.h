@@ -49,9 +49,10 @@ private:
     void showStoredLines(double transId);
     // Viewing: the toolbar by the user's rights, the sign-off buttons on.
     void browse();
-    // No to the save question: the header keeps what was typed, unwritten, and the grid shows
-    // what is stored under its id (nothing for a claim never saved).
-    void browseKeepingHeader();
+    // The end of a save, also of one answered No at its question: the header, the claimant,
+    // checker and approver keep what they show, and the grid shows what is stored under the id
+    // (nothing for a claim never saved).
+    void endSave();
     void showLatest();
     void clearClaim();
     void backToBrowsing(double transId);
