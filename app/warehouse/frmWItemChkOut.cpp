@@ -315,6 +315,11 @@ void frmWItemChkOut::LoadNoteTree()
     }
 }
 
+bool frmWItemChkOut::listsNoNote() const
+{
+    return tree().nodeCount() <= 2;
+}
+
 void frmWItemChkOut::showNewest()
 {
     // The newest note is shown whatever its source, also one the tree does not list; a tree
@@ -324,9 +329,10 @@ void frmWItemChkOut::showNewest()
     core::clsWItemChkOuth newest;
     if (stockrules::clsBusWItemChkOuth().GetLastestItem(newest) == 1)
         showNote(newest);
-    const bool noneListed = tree().nodeCount() <= 2;
+    const bool noneListed = listsNoNote();
     if (noneListed) {
-        tree().removeNode(tree().node(2));
+        if (QTreeWidgetItem *second = tree().node(2))
+            tree().removeNode(second);
         tree().node(1)->setText(0, EmptyTree);
     }
     selectDocumentNode(fieldText(NumberField));
@@ -553,18 +559,22 @@ void frmWItemChkOut::NullClick()
     // deleted, and the next newest is shown. One that another workstation stored
     // lines under meanwhile stays and is shown as it stands.
     const QString shown = fieldText(NumberField);
-    if (shown.isEmpty() || grid().maxRows() > 0)
-        return;
-    const double number = frame::numericValue(shown);
-    if (qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-            return shell::StoredWithoutLinesNow(u"T_WItemChkOuth"_s, u"t_witemchkouti"_s,
-                                                u"F_ItemONo"_s, number) &&
-                           deleteHeader(number)
-                       ? 1
-                       : 0;
-        }) == 1)
-        LoadNoteTree();
-    showNewest();
+    if (!shown.isEmpty() && grid().maxRows() == 0) {
+        const double number = frame::numericValue(shown);
+        if (qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+                return shell::StoredWithoutLinesNow(u"T_WItemChkOuth"_s, u"t_witemchkouti"_s,
+                                                    u"F_ItemONo"_s, number) &&
+                               deleteHeader(number)
+                           ? 1
+                           : 0;
+            }) == 1)
+            LoadNoteTree();
+        showNewest();
+    }
+    // Cancel over a tree that lists no note leaves the header empty, also where the newest note
+    // is one of another source that the tree does not list.
+    if (listsNoNote())
+        shell::ClearForm(*this);
 }
 
 void frmWItemChkOut::renumbered(double number)

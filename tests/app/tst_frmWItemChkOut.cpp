@@ -250,7 +250,7 @@ TEST_F(ProductReturnWindow, ANoteLeftAsShownKeepsItsDateAndTime)
 
 // Opening shows the newest note whatever its source, with its lines, also when the tree lists
 // no note: the tree then says so and the note is neither modified nor deleted from it.
-TEST_F(ProductReturnWindow, OpeningShowsTheNewestNoteOfAnySource)
+TEST_F(ProductReturnWindow, OpeningAndCancelShowTheNewestNoteOfAnySource)
 {
     const qint64 listed = qe::test::firstOfToday();
     const struct {
@@ -279,6 +279,13 @@ TEST_F(ProductReturnWindow, OpeningShowsTheNewestNoteOfAnySource)
         EXPECT_EQ(window->grid().text(1, frmWItemChkOut::Place), QStringLiteral("成品仓"));
         EXPECT_EQ(window->tree().node(1)->text(0), QString::fromUtf8(c.firstNode));
         EXPECT_EQ(usable(), QLatin1StringView(c.usable));
+        // Cancel shows the newest note again, but over a tree that lists none the header
+        // ends empty.
+        click(Command::Add);
+        click(Command::Null);
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtItemONo")),
+                  c.anotherListed ? QString::number(listed + 1) : QString());
+        EXPECT_EQ(window->tree().node(1)->text(0), QString::fromUtf8(c.firstNode));
         close();
     }
 }
