@@ -932,7 +932,8 @@ bool frmWInStock::refusedForReturns(bool modifying, bool current,
 {
     const StockInKind k = kind();
     const QString lock = current ? u" lock in share mode"_s : QString();
-    const auto productReturned = [&](double source) {
+    // A product return is looked for by the source as its cell reads, trimmed, 0 or blank too.
+    const auto productReturned = [&](const QString &source) {
         const auto look = [&] {
             return qe::db::Connection::ofThread()
                 .exec({u"select 1 from t_witemchkouti where F_OrderOutNo = ? limit 1"_s + lock,
@@ -958,7 +959,14 @@ bool frmWInStock::refusedForReturns(bool modifying, bool current,
                            qe::ui::Icon::Information, Caption);
             return true;
         }
-        if (modifying && k == StockInKind::Outsourced && source != 0 && productReturned(source)) {
+        if (!modifying || k != StockInKind::Outsourced)
+            continue;
+        // Before a modify the cursor goes to the row's source cell, so a refusing row is the
+        // one it stands on.
+        if (!stored && !current)
+            grid().setActiveCell(row, inCol::Source);
+        if (productReturned(stored ? QString::number(source, 'f', 0)
+                                   : grid().text(row, inCol::Source).trimmed())) {
             say(u"已经产生成品退货的入库单禁止修改或删除"_s);
             return true;
         }

@@ -54,6 +54,8 @@ const QString After = u"入库后"_s;
 const QString OwnRoot = u"自制加工产品退回单"_s;
 const QString OutsourcedRoot = u"外发加工产品退回单"_s;
 const QString EmptyTree = u"无产品退回单存在"_s;
+const QString OwnOrderHeading = u"制造单号"_s;
+const QString OutsourcedOrderHeading = u"外发单号"_s;
 
 frame::DocumentDeclaration productReturnWindow()
 {
@@ -93,7 +95,7 @@ frame::DocumentDeclaration productReturnWindow()
                        .shortDateShown(),
                    field(u"txtTabler"_s, u"退货人"_s, 1, 1, u"Tabler"_s),
                    field(u"txtRemark"_s, u"退货原因"_s, 2, 0, u"Remark"_s).across(2)},
-        .columns = {backType, column(u"OrderOutNo"_s, u"外发单号"_s, 10.25),
+        .columns = {backType, column(u"OrderOutNo"_s, OutsourcedOrderHeading, 10.25),
                     column(u"ProdNo"_s, u"订单批号"_s, 11.25).type(GridCellType::ComboBox),
                     shown(u"ItemNo"_s, u"产品编号"_s, 12.87, itemShade),
                     shown({}, u"品名"_s, 15.5, itemShade), shown({}, u"规格"_s, 20.37, itemShade),
@@ -261,7 +263,7 @@ void frmWItemChkOut::FillReturnerList(int from)
     returner->setEditText({});
     if (m_returnerLabel)
         m_returnerLabel->setText(from == 1 ? u"部门名称"_s : u"厂商简称"_s);
-    grid().setText(0, OrderNo, from == 1 ? u"制造单号"_s : u"外发单号"_s);
+    grid().setText(0, OrderNo, from == 1 ? OwnOrderHeading : OutsourcedOrderHeading);
     QSignalBlocker own(m_ownBack);
     QSignalBlocker provider(m_providerBack);
     m_ownBack->setChecked(from == 1);
@@ -313,24 +315,32 @@ void frmWItemChkOut::LoadNoteTree()
     }
 }
 
+bool frmWItemChkOut::listsNoNote() const
+{
+    return tree().nodeCount() <= 2;
+}
+
 void frmWItemChkOut::showNewest()
 {
-    core::clsWItemChkOuth newest;
-    if (tree().nodeCount() > 2 && stockrules::clsBusWItemChkOuth().GetLastestItem(newest) == 1 &&
-        selectDocumentNode(digits(newest.ItemONo))) {
-        treeClick();
-        return;
-    }
+    // The newest note is shown whatever its source, also one the tree does not list; a tree
+    // that lists no note says so, and nothing is modified or deleted from it.
     shell::ClearForm(*this);
     grid().setMaxRows(0);
-    if (tree().nodeCount() <= 2) {
-        tree().removeNode(tree().node(2));
+    core::clsWItemChkOuth newest;
+    if (stockrules::clsBusWItemChkOuth().GetLastestItem(newest) == 1)
+        showNote(newest);
+    const bool noneListed = listsNoNote();
+    if (noneListed) {
+        if (QTreeWidgetItem *second = tree().node(2))
+            tree().removeNode(second);
         tree().node(1)->setText(0, EmptyTree);
     }
-    setMode(WindowMode::Viewing, false);
-    commands().set(toolbar::Command::Update, frame::CommandState::Off);
-    commands().set(toolbar::Command::Delete, frame::CommandState::Off);
-    m_sourceFrame->setEnabled(false);
+    selectDocumentNode(fieldText(NumberField));
+    showAsViewed();
+    if (noneListed) {
+        commands().set(toolbar::Command::Update, frame::CommandState::Off);
+        commands().set(toolbar::Command::Delete, frame::CommandState::Off);
+    }
 }
 
 void frmWItemChkOut::treeClick()
@@ -339,32 +349,41 @@ void frmWItemChkOut::treeClick()
     if (node && isDocumentNode(node)) {
         core::clsWItemChkOuth note;
         note.ItemONo = node->text(0).toDouble();
-        if (stockrules::clsBusWItemChkOuth().GetItemByItemONo(note) == 1) {
-            setFieldText(NumberField, digits(note.ItemONo));
-            header().show(note);
-            // A source other than the two leaves the option and the returner as they stand.
-            if (note.Source == 1 || note.Source == 2) {
-                FillReturnerList(note.Source);
-                QString name;
-                if (note.Source == 1) {
-                    core::clsSDepartment department;
-                    department.DepartmentID = note.ProviderNo;
-                    if (sysrules::clsBusSDepartment().QueryByID(department) != 0)
-                        name = department.DepartmentName;
-                } else {
-                    core::clsCProvider outsourcer;
-                    outsourcer.ProviderNo = note.ProviderNo;
-                    if (purchrules::clsBusCProvider().QueryProviderNobyName(outsourcer) != 0)
-                        name = outsourcer.F_Name;
-                }
-                setFieldText(ReturnerField, name);
-            }
-            LoadLines();
-        }
+        if (stockrules::clsBusWItemChkOuth().GetItemByItemONo(note) == 1)
+            showNote(note);
     }
+    showAsViewed();
+}
+
+void frmWItemChkOut::showAsViewed()
+{
     setMode(WindowMode::Viewing, !fieldText(NumberField).isEmpty());
     m_sourceFrame->setEnabled(false);
     m_lineDelete = false;
+}
+
+void frmWItemChkOut::showNote(const core::clsWItemChkOuth &note)
+{
+    setFieldText(NumberField, digits(note.ItemONo));
+    header().show(note);
+    // A source other than the two leaves the option and the returner as they stand.
+    if (note.Source == 1 || note.Source == 2) {
+        FillReturnerList(note.Source);
+        QString name;
+        if (note.Source == 1) {
+            core::clsSDepartment department;
+            department.DepartmentID = note.ProviderNo;
+            if (sysrules::clsBusSDepartment().QueryByID(department) != 0)
+                name = department.DepartmentName;
+        } else {
+            core::clsCProvider outsourcer;
+            outsourcer.ProviderNo = note.ProviderNo;
+            if (purchrules::clsBusCProvider().QueryProviderNobyName(outsourcer) != 0)
+                name = outsourcer.F_Name;
+        }
+        setFieldText(ReturnerField, name);
+    }
+    LoadLines();
 }
 
 void frmWItemChkOut::LoadLines()
@@ -419,7 +438,11 @@ bool frmWItemChkOut::FillPlaceList(int row, int col)
     qe::widgets::Grid &g = grid();
     if (g.text(row, BackType) != After)
         return true;
-    if (g.text(row, OrderNo).trimmed().isEmpty() && g.text(row, ProdNo).trimmed().isEmpty())
+    // Column 2 names the work order or the outsourcing order; under any other heading the row
+    // has no source to find stock by.
+    const QString heading = g.text(0, OrderNo);
+    if ((g.text(row, OrderNo).trimmed().isEmpty() && g.text(row, ProdNo).trimmed().isEmpty()) ||
+        (heading != OwnOrderHeading && heading != OutsourcedOrderHeading))
         return false;
     g.setCellList(row, Place, {});
     QList<core::clsWStockQtyi> stock;
@@ -536,18 +559,22 @@ void frmWItemChkOut::NullClick()
     // deleted, and the next newest is shown. One that another workstation stored
     // lines under meanwhile stays and is shown as it stands.
     const QString shown = fieldText(NumberField);
-    if (shown.isEmpty() || grid().maxRows() > 0)
-        return;
-    const double number = frame::numericValue(shown);
-    if (qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-            return shell::StoredWithoutLinesNow(u"T_WItemChkOuth"_s, u"t_witemchkouti"_s,
-                                                u"F_ItemONo"_s, number) &&
-                           deleteHeader(number)
-                       ? 1
-                       : 0;
-        }) == 1)
-        LoadNoteTree();
-    showNewest();
+    if (!shown.isEmpty() && grid().maxRows() == 0) {
+        const double number = frame::numericValue(shown);
+        if (qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+                return shell::StoredWithoutLinesNow(u"T_WItemChkOuth"_s, u"t_witemchkouti"_s,
+                                                    u"F_ItemONo"_s, number) &&
+                               deleteHeader(number)
+                           ? 1
+                           : 0;
+            }) == 1)
+            LoadNoteTree();
+        showNewest();
+    }
+    // Cancel over a tree that lists no note leaves the header empty, also where the newest note
+    // is one of another source that the tree does not list.
+    if (listsNoNote())
+        shell::ClearForm(*this);
 }
 
 void frmWItemChkOut::renumbered(double number)

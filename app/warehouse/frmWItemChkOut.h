@@ -70,6 +70,12 @@ private:
     void leaveReturner();
     void LoadNoteTree();
     void showNewest();
+    // The tree holds its roots alone: no note of either source is listed.
+    bool listsNoNote() const;
+    // Shows the note read: its header, its returner and its stored lines.
+    void showNote(const core::clsWItemChkOuth &note);
+    // The window browsing what it shows, the whole note under Delete.
+    void showAsViewed();
     void LoadLines();
     void InitLineRow(int row);
     // Whether row holds a whole line: its type, order, batch and quantity, and a place when it

@@ -1299,6 +1299,44 @@ TEST_F(StockInWindow, ModifyRefusesANoteThatGoodsWentBackFrom)
     }
 }
 
+// Each line of an outsourced note is looked up by its source as the cell reads, a source of 0
+// as well: a product return against any of them keeps the note from being modified, and the
+// cursor stands on the source of the row that refused.
+TEST_F(StockInWindow, EveryOutsourcedLineIsLookedUpByItsSourceAsShown)
+{
+    const QString note = storedNote(2, "W1");
+    execute(u"insert into T_WInStocki (F_ItemINo, F_No, F_OrderOutNo, F_PurNo, F_ItemNo, F_InQty, "
+            "F_PlaceID) values (%1, 1, 0, 0, 'A1', 2, 'P1'), (%1, 2, 700, 0, 'A1', 2, 'P1')"_s
+                .arg(note));
+    const struct {
+        int returnedOrder; // -1: no product return
+        bool refused;
+        int refusingRow;
+    } cases[] = {{-1, false, 0}, {0, true, 1}, {700, true, 2}, {701, false, 0}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.returnedOrder);
+        qe::test::clearTables({"t_witemchkouti"});
+        if (c.returnedOrder >= 0)
+            execute(u"insert into t_witemchkouti (F_ItemONo, F_No, F_OrderOutNo) values "
+                    "(1, '1', %1)"_s.arg(c.returnedOrder));
+        window->showFoundNote(note);
+        ASSERT_EQ(window->grid().text(1, inCol::Source), u"0"_s);
+        messages.clear();
+        click(Command::Update);
+        EXPECT_EQ(messages.texts(), c.refused ? QStringList{u"已经产生成品退货的入库单禁止修改或删除"_s}
+                                              : QStringList{});
+        EXPECT_EQ(window->windowMode(),
+                  c.refused ? frame::WindowMode::Viewing : frame::WindowMode::Modifying);
+        if (c.refused) {
+            EXPECT_EQ(window->grid().activeRow(), c.refusingRow);
+            EXPECT_EQ(window->grid().activeCol(), int(inCol::Source));
+        } else {
+            click(Command::Null);
+        }
+    }
+}
+
 // A look at what was booked against the note that the database fails (its serials, an
 // outsourced note's product returns) is told under the program's title with the information
 // icon and counts as nothing booked: the modify goes on.

@@ -1,8 +1,10 @@
+#include "app/shell/Session.h"
 #include "app/shell/WindowRegistry.h"
 #include "app/warehouse/FrmABatchOutput.h"
 #include "app/warehouse/frmWItemChkOut.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
 #include "tests/app/DocumentWindowTesting.h"
 #include "tests/support/FocusMoves.h"
@@ -13,9 +15,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -242,6 +246,88 @@ TEST_F(ProductReturnWindow, ANoteLeftAsShownKeepsItsDateAndTime)
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WItemChkOuth")),
               QStringLiteral("0"))
         << messages.texts().join(u'|').toStdString();
+}
+
+// Opening shows the newest note whatever its source, with its lines, also when the tree lists
+// no note: the tree then says so and the note is neither modified nor deleted from it.
+TEST_F(ProductReturnWindow, OpeningAndCancelShowTheNewestNoteOfAnySource)
+{
+    const qint64 listed = qe::test::firstOfToday();
+    const struct {
+        bool anotherListed;
+        const char *firstNode, *usable;
+    } cases[] = {{true, "自制加工产品退回单", "AMDP"}, {false, "无产品退回单存在", "AP"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.firstNode);
+        qe::test::clearTables({"T_WItemChkOuth", "t_witemchkouti"});
+        execute(QStringLiteral("insert into T_WItemChkOuth (F_ItemONo, F_ItemODate, F_Source, "
+                               "F_ProviderNo, F_Tabler) values (%1, now(), 3, 'S1', 'zhang')")
+                    .arg(listed + 1));
+        execute(QStringLiteral("insert into t_witemchkouti (F_ItemONo, F_No, F_BackType, "
+                               "F_OrderOutNo, F_ProdNo, F_ItemNo, F_OutQty, F_PlaceID) values "
+                               "(%1, '1', 2, 500, 100, 'A1', 1, 'P1')")
+                    .arg(listed + 1));
+        if (c.anotherListed)
+            execute(QStringLiteral("insert into T_WItemChkOuth (F_ItemONo, F_ItemODate, F_Source, "
+                                   "F_ProviderNo, F_Tabler) values (%1, now(), 1, 'D1', 'zhang')")
+                        .arg(listed));
+        open();
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtItemONo")), QString::number(listed + 1));
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtTabler")), QStringLiteral("zhang"));
+        ASSERT_EQ(window->grid().maxRows(), 1);
+        EXPECT_EQ(window->grid().text(1, frmWItemChkOut::ItemName), QStringLiteral("面板"));
+        EXPECT_EQ(window->grid().text(1, frmWItemChkOut::Place), QStringLiteral("成品仓"));
+        EXPECT_EQ(window->tree().node(1)->text(0), QString::fromUtf8(c.firstNode));
+        EXPECT_EQ(usable(), QLatin1StringView(c.usable));
+        // Cancel shows the newest note again, but over a tree that lists none the header
+        // ends empty.
+        click(Command::Add);
+        click(Command::Null);
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtItemONo")),
+                  c.anotherListed ? QString::number(listed + 1) : QString());
+        EXPECT_EQ(window->tree().node(1)->text(0), QString::fromUtf8(c.firstNode));
+        close();
+    }
+}
+
+// A stored line back in stock is offered the places holding its item only while the order
+// column is headed as the work order or the outsourcing order; a workstation whose saved layout
+// heads it otherwise gets no places for it.
+TEST_F(ProductReturnWindow, PlacesAreOfferedOnlyUnderAnOrderHeading)
+{
+    QTemporaryDir reports;
+    ASSERT_TRUE(reports.isValid());
+    auto &session = shell::Session::current();
+    const QString shippedReports = session.reportsPath;
+    session.reportsPath = reports.path();
+    QDir().mkpath(reports.filePath(QStringLiteral("SpreadTab")));
+    execute(QStringLiteral("insert into T_WItemChkOuth (F_ItemONo, F_ItemODate, F_Source, "
+                           "F_ProviderNo, F_Tabler) values (%1, now(), 3, 'S1', 'zhang')")
+                .arg(qe::test::firstOfToday()));
+    execute(QStringLiteral("insert into t_witemchkouti (F_ItemONo, F_No, F_BackType, "
+                           "F_OrderOutNo, F_ProdNo, F_ItemNo, F_OutQty, F_PlaceID) values "
+                           "(%1, '1', 2, 500, 100, 'A1', 1, 'P1')")
+                .arg(qe::test::firstOfToday()));
+    const struct {
+        const char *heading;
+        QStringList places;
+    } cases[] = {{"外发单号", {QStringLiteral("成品仓")}},
+                 {"制造单号", {QStringLiteral("成品仓")}},
+                 {"单号", {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.heading);
+        open();
+        window->grid().setText(0, frmWItemChkOut::OrderNo, QString::fromUtf8(c.heading));
+        ASSERT_TRUE(window->grid().SaveToFile(qe::widgets::Grid::layoutPath(
+            reports.path(), QStringLiteral("frmWItemChkOut"), QStringLiteral("grdWItemChkOuti"))));
+        close();
+        open();
+        EXPECT_EQ(window->grid().text(0, frmWItemChkOut::OrderNo), QString::fromUtf8(c.heading));
+        ASSERT_EQ(window->grid().maxRows(), 1);
+        EXPECT_EQ(window->grid().cells().formatAt(1, frmWItemChkOut::Place).items, c.places);
+        close();
+    }
+    session.reportsPath = shippedReports;
 }
 
 // The function catalogue names the window exactly: an entry with a blank before or after the
