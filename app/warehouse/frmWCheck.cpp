@@ -352,6 +352,10 @@ bool frmWCheck::showNote(double number)
         const double batch = line.ChkQty - line.NoPoStockQty;
         grid().setText(row, BatchCol, batch > 0 ? fourDecimals(batch) : u"0"_s);
     }
+    // Each line's place and keeper are looked up at their cells: the cursor ends on the last
+    // line's keeper.
+    if (grid().maxRows() > 0)
+        grid().setActiveCell(grid().maxRows(), KeeperCol);
     m_gains.clear();
     m_losses.clear();
     return true;

@@ -1175,3 +1175,18 @@ TEST_F(CheckWindow, DeleteTakesOnlyWhatTheClerkChose)
         close();
     }
 }
+
+// A note shown leaves the cursor on the keeper of its last line, where its look-ups ended.
+TEST_F(CheckWindow, AShownNoteLeavesTheCursorOnItsLastKeeper)
+{
+    execute(QStringLiteral("insert into T_WCheckh (F_ChkNo, F_ChkDate, F_ChkMode, F_Tabler) "
+                           "values (%1, curdate(), 5, 'zhang')")
+                .arg(number));
+    execute(QStringLiteral("insert into T_WChecki (F_ChkNo, F_No, F_ItemNo, F_PlaceID, F_EmpID, "
+                           "F_ChkQty) values (%1, '1', 'A1', 'P1', 'K1', 7), "
+                           "(%1, '2', 'A2', 'P2', 'K2', 3)")
+                .arg(number));
+    open();
+    ASSERT_EQ(window->grid().maxRows(), 2);
+    EXPECT_EQ(std::pair(window->grid().activeRow(), window->grid().activeCol()), std::pair(2, 8));
+}
