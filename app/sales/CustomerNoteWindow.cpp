@@ -224,7 +224,8 @@ void CustomerNoteWindow::NullClick()
     if (!m_note.cancelKeepsTyping)
         shell::ClearForm(form());
     recordTree()->setEnabled(true);
-    nameEmptyRoot();
+    if (m_note.cancelNamesEmptyRoot)
+        nameEmptyRoot();
     setMode(frame::WindowMode::Viewing);
     edit(false);
     if (!showNote(0) && m_note.cancelKeepsTyping)

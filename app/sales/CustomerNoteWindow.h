@@ -30,6 +30,9 @@ struct CustomerNoteDeclaration {
     // the number and date fields, the rest of the typing staying locked on screen. False:
     // Cancel empties the form first.
     bool cancelKeepsTyping = false;
+    // Cancel names the root for an empty tree when it holds nothing but the root; false: the
+    // root keeps the text it has (only opening and a delete name it).
+    bool cancelNamesEmptyRoot = true;
     // The field whose emptiness tells Delete that no note is shown ("已无记录可删除！！！");
     // empty: the number field.
     QString shownField;
@@ -103,8 +106,8 @@ protected:
 private:
     // The tree of the stored notes by customer, under the root's own text.
     void FillTree();
-    // The root named for an empty tree when it holds nothing but the root (at opening and
-    // Cancel; a save's rebuilt tree keeps the root's own text).
+    // The root named for an empty tree when it holds nothing but the root (at opening, and at
+    // Cancel where the window says so; a save's rebuilt tree keeps the root's own text).
     void nameEmptyRoot();
     void selectShownNode();
     void showSelectedNode();
