@@ -266,7 +266,7 @@ void CustomerNoteWindow::DeleteClick()
     // The fields show the newest note of all; with the tree down to its root they are empty
     // and there is nothing left to modify or delete. The toolbar keeps the rights it has: a
     // delete reads none.
-    showNote(0);
+    showNewestLeft();
     if (tree.nodeCount() == 1) {
         shell::ClearForm(form());
         tree.node(1)->setText(0, m_note.deletedRootText.isEmpty() ? m_note.emptyRootText

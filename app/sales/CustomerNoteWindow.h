@@ -93,6 +93,8 @@ protected:
     virtual void setEditing(bool editing) { Q_UNUSED(editing) }
     // A refusal of the delete of the shown note; true after its message.
     virtual bool refusesDelete() { return false; }
+    // Shows the newest note left after a delete.
+    virtual void showNewestLeft() { showNote(0); }
 
     // The reading of entryClock the last Add took.
     const qe::OleDate &enteredAt() const { return m_enteredAt; }
