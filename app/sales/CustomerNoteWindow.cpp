@@ -274,7 +274,8 @@ void CustomerNoteWindow::DeleteClick()
         commands().set(toolbar::Command::Update, frame::CommandState::Off);
         commands().set(toolbar::Command::Delete, frame::CommandState::Off);
     }
-    selectShownNode();
+    if (m_note.deleteSelectsShown)
+        selectShownNode();
 }
 
 } // namespace salesapp

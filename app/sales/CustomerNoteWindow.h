@@ -33,6 +33,9 @@ struct CustomerNoteDeclaration {
     // Cancel names the root for an empty tree when it holds nothing but the root; false: the
     // root keeps the text it has (only opening and a delete name it).
     bool cancelNamesEmptyRoot = true;
+    // A delete ends by selecting the node of the note it shows; false: the tree keeps whatever
+    // selection the removal of the deleted note's node left.
+    bool deleteSelectsShown = true;
     // The field whose emptiness tells Delete that no note is shown ("已无记录可删除！！！");
     // empty: the number field.
     QString shownField;

@@ -138,6 +138,33 @@ TEST_F(Complaints, DeletingTheDaysOnlyComplaintTakesItsCustomerAndCounterWithIt)
     EXPECT_EQ(usable(), QStringLiteral("AP"));
 }
 
+// A delete shows the newest complaint left but leaves the tree's selection as the removal of
+// the deleted node left it: the newest complaint's customer, closed by the clerk, stays closed.
+TEST_F(Complaints, ADeleteShowsTheNewestLeftWithoutSelectingIt)
+{
+    const qint64 first = firstOfToday();
+    execute(QStringLiteral("insert into t_qcustadvice (F_CompNo, F_CompTime, F_Custno, F_ItemNo) "
+                           "values (%1, now(), 'C2', 'A1'), (%2, now(), 'C2', 'A1'), "
+                           "(%3, now(), 'C1', 'A1')")
+                .arg(first)
+                .arg(first + 1)
+                .arg(first + 2));
+    open();
+    qe::widgets::NodeTree &tree = *window->recordTree();
+    QTreeWidgetItem *newest = tree.findText(QString::number(first + 2));
+    ASSERT_TRUE(newest);
+    newest->parent()->setExpanded(false);
+    tree.selectNode(tree.findText(QString::number(first + 1)));
+    window->TreeviewClick();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    ASSERT_EQ(scalarText(QStringLiteral("select count(*) from t_qcustadvice")),
+              QStringLiteral("2"));
+    EXPECT_EQ(box("txtCompNo").text(), QString::number(first + 2));
+    EXPECT_NE(tree.currentItem(), newest);
+    EXPECT_FALSE(newest->parent()->isExpanded());
+}
+
 // Delete looks only at the number shown: with the record time emptied it still asks, with
 // the number emptied it finds nothing to delete.
 TEST_F(Complaints, DeleteFindsAComplaintByItsNumberAlone)
