@@ -342,7 +342,6 @@ void AdviceWindow::presetNew()
 {
     setText(TimeField, frame::shortDateTimeText(enteredAt()));
     setText(PartnerName, {});
-    field(PartnerField).setFocus();
 }
 
 void AdviceWindow::setEditing(bool editing)

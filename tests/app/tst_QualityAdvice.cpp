@@ -165,6 +165,16 @@ TEST_F(Complaints, ADeleteShowsTheNewestLeftWithoutSelectingIt)
     EXPECT_FALSE(newest->parent()->isExpanded());
 }
 
+// Add leaves the focus where it was.
+TEST_F(Complaints, AddLeavesTheFocusWhereItWas)
+{
+    open();
+    window->recordTree()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), window->recordTree());
+    click(Command::Add);
+    EXPECT_NE(QApplication::focusWidget(), &box("txtCustNo"));
+}
+
 // Delete looks only at the number shown: with the record time emptied it still asks, with
 // the number emptied it finds nothing to delete.
 TEST_F(Complaints, DeleteFindsAComplaintByItsNumberAlone)
