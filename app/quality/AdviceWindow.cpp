@@ -340,7 +340,7 @@ bool AdviceWindow::checkFields()
 
 void AdviceWindow::presetNew()
 {
-    setText(TimeField, frame::shortDateTimeText(enteredAt()));
+    setText(TimeField, frame::generalDateTimeText(enteredAt()));
     setText(PartnerName, {});
 }
 

@@ -398,9 +398,10 @@ TEST_F(Complaints, TheMonthViewTakesAPickedDateAfterTheDateBoxHadTheFocus)
     EXPECT_FALSE(month.isVisible()) << "the date box left for another field";
 }
 
-// Add shows the record time in the workstation's short date and time form; the save stores the
-// server's time Add read, seconds included, under a form with a two-digit year too.
-TEST_F(Complaints, ANewComplaintShowsItsRecordTimeInTheShortFormAndStoresItWhole)
+// Add shows the record time in the workstation's general date and time form, the short date
+// and the time with its seconds; the save stores the server's time Add read, seconds
+// included, under a form with a two-digit year too.
+TEST_F(Complaints, ANewComplaintShowsItsRecordTimeInTheGeneralFormAndStoresItWhole)
 {
     qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         qe::test::clearTables({"t_qcustadvice", "T_SItemNo"});
@@ -416,7 +417,9 @@ TEST_F(Complaints, ANewComplaintShowsItsRecordTimeInTheShortFormAndStoresItWhole
             scalarText(QStringLiteral("select date_format(F_CompTime, '%Y-%m-%dT%H:%i:%s') "
                                       "from t_qcustadvice")),
             Qt::ISODate);
-        EXPECT_EQ(shown, workstation.toString(stored, QLocale::ShortFormat));
+        EXPECT_TRUE(shown.startsWith(workstation.toString(stored.date(), QLocale::ShortFormat)))
+            << shown.toStdString();
+        EXPECT_TRUE(shown.contains(stored.time().toString(u"mm:ss"_s))) << shown.toStdString();
         EXPECT_EQ(scalarText(QStringLiteral("select timestampdiff(second, F_CompTime, now()) "
                                             "between 0 and 60 from t_qcustadvice")),
                   QStringLiteral("1"))
