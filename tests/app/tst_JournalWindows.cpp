@@ -2819,6 +2819,52 @@ TEST_F(ChartOfAccounts, AnAccountIsAddedBelowItsAnchorAndGuardedOnDelete)
     EXPECT_EQ(window->tree().nodeCount(), 6);
 }
 
+// The delete's question waits while other workstations go on: an account posted to or given a
+// sub-account before the clerk answers is refused under its lock with the checks' own message
+// and kept; one left as it was is deleted.
+TEST_F(ChartOfAccounts, AnAccountPostedToOrGivenASubAccountDuringTheQuestionIsKept)
+{
+    open(); // seeds the level-one accounts
+    close();
+    const struct {
+        const char *meanwhile;
+        QString refusal; // empty: deleted
+    } cases[] = {
+        {"insert into t_jdt1 (F_TransId, F_No, F_Account) values (1, '1', '1001')",
+         u"已经引用,不能删除"_s},
+        {"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Levels, F_FatherNum, "
+         "F_Postable) values ('100101', '零钱', 1, 3, '1001', 'Y')",
+         u"有下级物料，不能删除"_s},
+        {"select 1", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        qe::test::execute(u"delete from t_jdt1"_s);
+        qe::test::execute(u"delete from t_oact where F_Levels > 1"_s);
+        qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Levels, "
+                          "F_FatherNum, F_Postable) values ('1001', '现金', 1, 2, '资产', 'Y')"_s);
+        open();
+        window->showAccount(u"1001"_s);
+        QStringList told;
+        const qe::ui::MessageHandler recorder =
+            qe::ui::setMessageHandler([&](const qe::ui::Message &m) {
+                told.append(m.text);
+                if (m.text.startsWith(u"您确实需要删除"_s))
+                    qe::test::execute(QString::fromUtf8(c.meanwhile));
+                return qe::ui::Answer::Ok;
+            });
+        click(Command::Delete);
+        qe::ui::setMessageHandler(recorder);
+        QStringList expected{u"您确实需要删除1001的记录吗？"_s};
+        if (!c.refusal.isEmpty())
+            expected.append(c.refusal);
+        EXPECT_EQ(told, expected);
+        EXPECT_EQ(accounts().contains(u"1001|1|2|资产|Y"_s), !c.refusal.isEmpty());
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        close();
+    }
+}
+
 // Each activation reads the rights again: beside an add or a modify, Add, Modify and Delete come
 // back next to Save and Cancel. Delete from there ends the entry for Save and deletes only after
 // its question; Cancelled, nothing is deleted and Save and Cancel stay on to leave the entry.

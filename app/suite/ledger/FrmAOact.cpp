@@ -431,10 +431,33 @@ void FrmAOact::DeleteClick()
         return say(u"有下级物料，不能删除"_s);
     if (qe::ui::confirmedUnderProgramTitle(
             u"您确实需要删除"_s + frame::fieldText(field(u"txtAcctCode"_s)) + u"的记录吗？"_s))
-        run(u"delete from t_oact where F_AcctCode = ?"_s, {code});
+        deleteAccount(code);
     loadTree();
     clearFields();
     refreshCommands();
+}
+
+// The question waits for the clerk while other workstations go on: under the account's lock
+// the two checks run again on the rows as they stand now, and an account posted to or given a
+// sub-account meanwhile is refused with the same message and kept.
+void FrmAOact::deleteAccount(const QString &code)
+{
+    qe::db::atomically(trapIn(errorBox()), 0, [&]() -> qint16 {
+        run(u"select F_AcctCode from t_oact where F_AcctCode = ? for update"_s, {code});
+        if (run(u"select 1 from t_jdt1 where F_Account = ? limit 1 lock in share mode"_s, {code})
+                .next()) {
+            say(u"已经引用,不能删除"_s);
+            return 0;
+        }
+        if (run(u"select 1 from t_oact where F_FatherNum = ? limit 1 lock in share mode"_s,
+                {code})
+                .next()) {
+            say(u"有下级物料，不能删除"_s);
+            return 0;
+        }
+        run(u"delete from t_oact where F_AcctCode = ?"_s, {code});
+        return 1;
+    });
 }
 
 void FrmAOact::NullClick()
