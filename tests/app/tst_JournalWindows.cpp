@@ -2819,6 +2819,53 @@ TEST_F(ChartOfAccounts, AnAccountIsAddedBelowItsAnchorAndGuardedOnDelete)
     EXPECT_EQ(window->tree().nodeCount(), 6);
 }
 
+// A chart that cannot be read again is told, and the step that reads it goes on: Cancel of an
+// add and a delete answered Cancel end idle, the fields emptied and locked, the add buttons off.
+TEST_F(ChartOfAccounts, AChartThatCannotBeReadAgainLeavesTheWindowIdle)
+{
+    open(); // seeds the level-one accounts
+    close();
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Levels, "
+                      "F_FatherNum, F_Postable) values ('1001', '现金', 1, 2, '资产', 'Y')"_s);
+    const QString away = u"rename table t_oact to t_oact_away"_s;
+    const struct {
+        Command start, end;
+    } cases[] = {{Command::Add, Command::Null}, {Command::Delete, Command::Delete}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.start));
+        open();
+        window->showAccount(u"1001"_s);
+        if (c.start == Command::Add) {
+            click(Command::Add);
+            window->addButton(true).click();
+            qe::test::execute(away);
+        }
+        QStringList told;
+        const qe::ui::MessageHandler recorder =
+            qe::ui::setMessageHandler([&](const qe::ui::Message &m) {
+                told.append(m.text);
+                if (m.text.startsWith(u"您确实需要删除"_s))
+                    qe::test::execute(away);
+                return qe::ui::Answer::Cancel;
+            });
+        click(c.end);
+        qe::ui::setMessageHandler(recorder);
+        qe::test::execute(u"rename table t_oact_away to t_oact"_s);
+        EXPECT_EQ(told.size(), c.start == Command::Add ? 1 : 2) << qPrintable(told.join(u'|'));
+        EXPECT_TRUE(told.value(told.size() - 1).contains(u"t_oact"_s, Qt::CaseInsensitive))
+            << qPrintable(told.join(u'|'));
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_FALSE(window->addButton(false).isEnabled());
+        EXPECT_FALSE(window->addButton(true).isEnabled());
+        EXPECT_FALSE(window->detail().isEnabled());
+        auto *code = window->findChild<QLineEdit *>(u"txtAcctCode"_s);
+        EXPECT_TRUE(code->text().isEmpty());
+        EXPECT_TRUE(code->isReadOnly());
+        EXPECT_EQ(window->tree().nodeCount(), 0);
+        close();
+    }
+}
+
 // The delete's question waits while other workstations go on: an account posted to or given a
 // sub-account before the clerk answers is refused under its lock with the checks' own message
 // and kept; one left as it was is deleted.

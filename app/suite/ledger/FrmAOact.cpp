@@ -186,11 +186,13 @@ void FrmAOact::Form_Load()
 void FrmAOact::loadTree()
 {
     m_tree->removeAll();
-    qe::db::Cursor rows = run(u"select F_AcctCode, F_AcctName, F_Levels, F_FatherNum from t_oact "
-                              "order by F_AcctType, F_Levels, F_FatherNum, F_AcctCode"_s);
-    // An account whose parent is not listed before it (missing, or of a type that sorts later)
-    // stops the listing there with its message; the accounts before it stay, not expanded.
+    // A failed read, or an account whose parent is not listed before it (missing, or of a type
+    // that sorts later), stops the listing there with its message; the accounts before it stay,
+    // not expanded, and the caller goes on.
     trapped([&] {
+        qe::db::Cursor rows =
+            run(u"select F_AcctCode, F_AcctName, F_Levels, F_FatherNum from t_oact "
+                "order by F_AcctType, F_Levels, F_FatherNum, F_AcctCode"_s);
         while (rows.next()) {
             const QString code = rows.value(0).toString(), name = rows.value(1).toString();
             const bool root = rows.value(2).toInt() == 1;
