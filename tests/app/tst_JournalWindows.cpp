@@ -2753,10 +2753,18 @@ TEST_F(ChartOfAccounts, TheLevelOneAccountsAreSeededWholeOrNotAtAll)
     qe::test::execute(u"create trigger refuse_chart before insert on t_oact for each row begin "
                       "if new.F_AcctCode = '损益' then signal sqlstate '45000' set message_text "
                       "= 'refused'; end if; end"_s);
-    openWindow(u"FrmAOact"_s);
+    auto *chart = qobject_cast<ledgerapp::FrmAOact *>(openWindow(u"FrmAOact"_s));
     qe::test::execute(u"drop trigger refuse_chart"_s);
     EXPECT_TRUE(messages.texts().contains(u"refused"_s)) << qPrintable(messages.texts().join(u'|'));
     EXPECT_EQ(accounts(), before);
+    // The refusal is told and the opening goes on: the chart as it stands listed, idle.
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->tree().nodeCount(), 1);
+    EXPECT_EQ(chart->windowMode(), WindowMode::Viewing);
+    EXPECT_FALSE(chart->addButton(false).isEnabled());
+    EXPECT_FALSE(chart->addButton(true).isEnabled());
+    EXPECT_FALSE(chart->detail().isEnabled());
+    EXPECT_TRUE(chart->findChild<QLineEdit *>(u"txtAcctCode"_s)->isReadOnly());
 }
 
 // Another workstation writing the chart while it is seeded holds the seeding past the lock

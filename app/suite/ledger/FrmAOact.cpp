@@ -163,8 +163,9 @@ void FrmAOact::Form_Load()
 {
     // The six level-one accounts are the chart's fixed roots, seeded whole or not at all; the
     // count is read under the seeding's lock, so two workstations opening an empty chart at
-    // once seed it once, and a seeding the other held up past the lock wait runs again.
-    const qint16 seeded = qe::db::atomically(qe::db::Trap::plain(), 0, []() -> qint16 {
+    // once seed it once, and a seeding the other held up past the lock wait runs again. A
+    // seeding refused is told, and the opening goes on over the chart as it stands.
+    qe::db::atomically(qe::db::Trap::plain(), 0, []() -> qint16 {
         qe::db::Cursor count = run(u"select count(F_AcctCode) from t_oact for update"_s);
         if (count.next() && count.value(0).toInt() < LevelOne.size()) {
             run(u"delete from t_oact"_s);
@@ -175,9 +176,6 @@ void FrmAOact::Form_Load()
         }
         return 1;
     });
-    // A trapped error ends the opening where it came.
-    if (seeded != 1)
-        return;
     loadTree();
     clearFields();
     backToIdle();
