@@ -3194,6 +3194,34 @@ TEST_F(ChartOfAccounts, NoSubAccountBelowLevelTenAndLockedListsStayUngreyed)
     }
 }
 
+// The tree shows text only: beside an account of any level that has sub-accounts, the place of
+// the lines and the expand button stays blank, every sub-account listed under it.
+TEST_F(ChartOfAccounts, TheTreeShowsTextOnly)
+{
+    open(); // seeds the level-one accounts
+    close();
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Levels, "
+                      "F_FatherNum, F_Postable) values ('1001', '现金', 1, 2, '资产', 'N'), "
+                      "('100101', '零钱', 1, 3, '1001', 'Y')"_s);
+    open();
+    qe::widgets::NodeTree &tree = window->tree();
+    ASSERT_EQ(tree.nodeCount(), 8);
+    const QImage shown = tree.viewport()->grab().toImage();
+    for (const QString &key : {u"Key资产"_s, u"Key1001"_s, u"Key100101"_s}) {
+        SCOPED_TRACE(key.toStdString());
+        QTreeWidgetItem *node = tree.nodeByKey(key);
+        ASSERT_NE(node, nullptr);
+        const QRect text = tree.visualItemRect(node);
+        ASSERT_FALSE(text.isEmpty()) << "listed, its parent expanded";
+        const QRect branch(text.left() - tree.indentation(), text.top(), tree.indentation(),
+                           text.height());
+        const QRgb blank = shown.pixel(0, text.center().y());
+        for (int x = std::max(0, branch.left()); x < branch.right(); ++x)
+            for (int y = branch.top(); y <= branch.bottom(); ++y)
+                ASSERT_EQ(shown.pixel(x, y), blank) << x << "," << y;
+    }
+}
+
 TEST_F(ChartOfAccounts, AnAccountsBalanceShowsToTheCentWithoutAnExponent)
 {
     open();

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -65,6 +66,19 @@ frame::FormDeclaration chartOfAccounts()
     };
 }
 
+// The chart's tree draws its accounts as text only: no branch lines and no expand buttons at
+// any level, the children indented under their parents.
+class TextOnlyTree : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override
+    {
+        if (element != PE_IndicatorBranch)
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
 qe::db::Cursor run(const QString &sql, const qe::db::Params &values = {})
 {
     return qe::db::Connection::ofThread().exec({sql, values});
@@ -81,7 +95,11 @@ FrmAOact::FrmAOact(QWidget *parent)
     m_tree->setObjectName(u"AcctView"_s);
     m_tree->setHeaderHidden(true);
     m_tree->setFocusColours(true);
-    // The chart shows its accounts as text only, every node expanded: no expand buttons.
+    // The chart shows its accounts as text only, every node expanded: no lines and no expand
+    // buttons.
+    auto *textOnly = new TextOnlyTree;
+    textOnly->setParent(m_tree);
+    m_tree->setStyle(textOnly);
     m_tree->setRootIsDecorated(false);
     m_tree->setItemsExpandable(false);
     m_header->setObjectName(u"Option1"_s);
