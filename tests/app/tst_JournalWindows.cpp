@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -3195,8 +3196,9 @@ TEST_F(ChartOfAccounts, NoSubAccountBelowLevelTenAndLockedListsStayUngreyed)
 }
 
 // The tree shows text only: beside an account of any level that has sub-accounts, the place of
-// the lines and the expand button stays blank, every sub-account listed under it.
-TEST_F(ChartOfAccounts, TheTreeShowsTextOnly)
+// the lines and the expand button stays blank, every sub-account listed under it. Header and
+// detail stand in a frame without caption.
+TEST_F(ChartOfAccounts, TheTreeShowsTextOnlyAndTheOptionsStandInAFrame)
 {
     open(); // seeds the level-one accounts
     close();
@@ -3220,6 +3222,11 @@ TEST_F(ChartOfAccounts, TheTreeShowsTextOnly)
             for (int y = branch.top(); y <= branch.bottom(); ++y)
                 ASSERT_EQ(shown.pixel(x, y), blank) << x << "," << y;
     }
+    auto *postable = window->findChild<QGroupBox *>(u"Postable"_s);
+    ASSERT_NE(postable, nullptr);
+    EXPECT_TRUE(postable->title().isEmpty());
+    EXPECT_TRUE(postable->isAncestorOf(&window->detail()));
+    EXPECT_TRUE(postable->isAncestorOf(window->findChild<QRadioButton *>(u"Option1"_s)));
 }
 
 TEST_F(ChartOfAccounts, AnAccountsBalanceShowsToTheCentWithoutAnExponent)

@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -110,10 +111,13 @@ FrmAOact::FrmAOact(QWidget *parent)
     for (int level = 1; level <= 10; ++level)
         list(u"cboLevels"_s).addItem(QString::number(level));
     auto *grid = static_cast<QGridLayout *>(form().layout());
-    auto *postable = new QHBoxLayout;
-    postable->addWidget(m_header);
-    postable->addWidget(m_detail);
-    grid->addLayout(postable, 8, 1);
+    // Header or detail: the two options in a frame without caption.
+    auto *postable = new QGroupBox(&form());
+    postable->setObjectName(u"Postable"_s);
+    auto *options = new QHBoxLayout(postable);
+    options->addWidget(m_header);
+    options->addWidget(m_detail);
+    grid->addWidget(postable, 8, 1);
     // The fields, the tree and the two buttons stand where the design puts them, the fields
     // left of the tree; the resize stretches the tree to the window, the buttons below it.
     auto *body = new QWidget(this);
