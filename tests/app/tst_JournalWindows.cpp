@@ -3068,6 +3068,25 @@ TEST_F(ChartOfAccounts, ACatalogueWithoutTheWindowLeavesTheButtonsAsTheyStood)
     }
 }
 
+// A rights step that cannot read the catalogue or the user's rights tells the error's own text
+// in the information box under the program's title, once, and the activation ends there.
+TEST_F(ChartOfAccounts, AnActivationThatCannotReadTheRightsTellsWhy)
+{
+    open(); // seeds the level-one accounts
+    for (const QString table : {u"T_SModule"_s, u"T_SRight"_s}) {
+        SCOPED_TRACE(table.toStdString());
+        qe::test::execute(u"rename table %1 to gone"_s.arg(table));
+        messages.clear();
+        window->activate();
+        qe::test::execute(u"rename table gone to %1"_s.arg(table));
+        ASSERT_EQ(messages.messages().size(), 1) << qPrintable(messages.texts().join(u'|'));
+        EXPECT_TRUE(messages.texts().value(0).contains(table, Qt::CaseInsensitive))
+            << qPrintable(messages.texts().value(0));
+        EXPECT_EQ(messages.messages().value(0).icon, qe::ui::Icon::Information);
+        EXPECT_EQ(messages.messages().value(0).title, u"Quennick软件"_s);
+    }
+}
+
 // The tree and the two buttons follow the window (15 twips to a pixel): the tree as wide as the
 // window less its left and 100 twips, as high as the window less the buttons' height, its top
 // and 600 twips; the buttons side by side, their top the window's height less theirs and 500

@@ -64,6 +64,7 @@ frame::FormDeclaration chartOfAccounts()
                    field(u"txtAcctFrg"_s, {}, u"外部代码"_s).at(6, 0),
                    field(u"txtRemark"_s, {}, u"备注"_s).at(7, 0)},
         .activationAppliesRights = true,
+        .activationTellsErrors = true,
     };
 }
 
