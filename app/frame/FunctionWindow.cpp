@@ -346,7 +346,9 @@ core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
         m_keepsToolbar = true;
         return m_keptRight;
     }
-    m_moduleId = entry == catalogue.cend() ? QString() : entry->ModuleID.trimmed();
+    m_moduleId = entry == catalogue.cend() ? QString()
+                 : exact                   ? entry->ModuleID
+                                           : entry->ModuleID.trimmed();
     m_keptRight = {};
     const QString code = rightCode.isEmpty() ? m_moduleId : rightCode;
     if (catalogue.isEmpty() || code.isEmpty())

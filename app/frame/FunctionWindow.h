@@ -16,7 +16,7 @@
 namespace toolbar {
 class BandBar;
 enum class Command;
-}
+} // namespace toolbar
 namespace qe::widgets {
 class Grid;
 }
@@ -80,7 +80,8 @@ struct WindowDeclaration {
     // follows another window's rights; empty: formName.
     QString rightsForm;
     // The catalogue entry that gives the right code names the window exactly, blanks
-    // included; false: blanks around either name are passed over.
+    // included, and its right code is taken as it stands; false: blanks around either name
+    // and around the code are passed over.
     bool rightsFormExact = false;
     // The window's own right code, whose rights row its rights steps read without asking the
     // function catalogue (so an empty catalogue or one that does not name the window changes
@@ -307,7 +308,7 @@ private:
     // The last rights step found no catalogue entry to follow (no rows, or none naming the
     // window) where the window keeps its buttons then.
     bool m_keepsToolbar = false;
-    core::clsSRight m_keptRight;   // the rights row the last step over a catalogue read
+    core::clsSRight m_keptRight; // the rights row the last step over a catalogue read
     bool m_rightsRowFound = false;
     QPointer<QWidget> m_opener;
     core::clsSLog m_log;

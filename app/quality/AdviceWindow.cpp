@@ -11,7 +11,6 @@
 #include "app/sales/frmQueryBCust.h"
 #include "app/shell/SharedProcedures.h"
 #include "controls/toolbar/BandBar.h"
-#include "platform/db/Connection.h"
 #include "platform/widgets/EnterMovesFocus.h"
 #include "rules/purchasing/Suppliers.h"
 #include "rules/sales/Customers.h"
@@ -22,8 +21,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStyle>
-
-#include <cmath>
 
 namespace qualityapp {
 
@@ -63,7 +60,8 @@ frame::FormDeclaration adviceForm(const AdviceDeclaration &a)
                    .logCode = a.logCode,
                    .centred = true,
                    .otherRightFlags = frame::OtherRightFlags::NoRight,
-                   .rightsFormExact = true},
+                   .rightsFormExact = true,
+                   .rightsCode = a.rightCode},
         .toolbarName = u"tbarQCustAdvice"_s,
         .toolbarKind = frame::ToolbarKind::BandBar2,
         .fields = {box(PartnerField, a.partnerLabel, 0, 0),
@@ -103,7 +101,6 @@ salesapp::CustomerNoteDeclaration adviceNotes(const AdviceDeclaration &a)
             .renumbered = a.renumbered,
             .deleteQuestion = a.deleteQuestion,
             .deleteTitle = a.deleteTitle,
-            .deletesAboveHighest = true,
             .showsSavedAgain = true};
 }
 
@@ -160,8 +157,8 @@ void AdviceWindow::addButtons()
 {
     QLineEdit &partner = field<QLineEdit>(PartnerField);
     if (m_advice.supplier) {
-        QAction *partnerFinder = frame::addFieldButton(
-            partner, QStyle::SP_FileDialogContentsView, u"cmdQueryBCust"_s, Beside);
+        QAction *partnerFinder = frame::addFieldButton(partner, QStyle::SP_FileDialogContentsView,
+                                                       u"cmdQueryBCust"_s, Beside);
         handle(partnerFinder, &QAction::triggered, [this, &partner](bool) {
             if (windowMode() == frame::WindowMode::Viewing)
                 return;
@@ -363,7 +360,7 @@ void AdviceWindow::Form_Load()
 {
     // The rights are read at opening and again after a save; Cancel and Delete put the
     // toolbar back from the ones read last.
-    m_rights = readRightsRow(m_advice.rightCode);
+    m_rights = readRightsRow();
     CustomerNoteWindow::Form_Load();
     // Until a case's partner is looked up, the name's place says what it will show; a case on
     // view has looked its partner up, and one gone from the master leaves the place empty.
@@ -376,23 +373,12 @@ void AdviceWindow::rightsStep()
     applyRightsRow(bar(), m_rights, false, true);
 }
 
-double AdviceWindow::highestOf(const qe::OleDate &)
-{
-    // The day is the case number's own, whatever its record time says.
-    const double day = std::floor(shownNumber() / 1000);
-    qe::db::Cursor found = qe::db::Connection::ofThread().exec(
-        {u"select ifnull(max(F_CompNo), 0) from %1 where F_CompNo div 1000 = ?"_s.arg(
-             m_advice.table),
-         {qe::db::exactNumber(day)}});
-    return found.next() ? found.value(0).toDouble() : 0;
-}
-
 void AdviceWindow::SaveClick()
 {
     CustomerNoteWindow::SaveClick();
     if (windowMode() != frame::WindowMode::Viewing)
         return;
-    m_rights = readRightsRow(m_advice.rightCode);
+    m_rights = readRightsRow();
     refreshCommands();
 }
 

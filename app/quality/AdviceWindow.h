@@ -34,7 +34,8 @@ struct AdviceDeclaration {
     QString dateNotDate;
     QString dateTooLate;
     bool supplier = false; // the partner is a supplier (else a customer)
-    // The rights row the toolbar reads; empty: the function catalogue's code for the window.
+    // The rights row the toolbar reads, the function catalogue not asked; empty: the code the
+    // catalogue gives the window's name.
     QString rightCode;
 };
 
@@ -65,7 +66,6 @@ protected:
     void presetNew() override;
     void setEditing(bool editing) override;
     void rightsStep() override;
-    double highestOf(const qe::OleDate &date) override;
 
 private:
     // The finders and the date button, on only while a case is edited, beside their boxes as
@@ -133,6 +133,7 @@ protected:
         core::clsQCustAdvice entry = shownAdvice();
         return Rules().UpdateRecord(entry, entry.CompNo);
     }
+    // The store gives a deleted day's highest number back itself.
     qint16 deleteNote(bool) override
     {
         core::clsQCustAdvice entry = shownAdvice();

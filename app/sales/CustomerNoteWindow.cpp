@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTreeWidgetItem>
 
+#include <limits>
+
 namespace salesapp {
 
 CustomerNoteWindow::CustomerNoteWindow(frame::FormDeclaration form, CustomerNoteDeclaration note,
@@ -18,11 +20,8 @@ CustomerNoteWindow::CustomerNoteWindow(frame::FormDeclaration form, CustomerNote
     : FormWindow(std::move(form), nullptr, parent), m_note(std::move(note))
 {
     // Only a notice's node shows something; a click beside the nodes shows the chosen one again.
-    const auto treeClicked = [this] {
-        const QTreeWidgetItem *node = recordTree()->currentItem();
-        if (node && frame::isNumeric(node->text(0)))
-            TreeviewClick();
-    };
+    // The user's click shows its errors in the window's box, as every handler of the window.
+    const auto treeClicked = [this] { showSelectedNode(); };
     handle(recordTree(), &qe::widgets::NodeTree::nodeClick, treeClicked);
     handle(recordTree(), &qe::widgets::NodeTree::spaceClick, treeClicked);
 }
@@ -66,6 +65,7 @@ void CustomerNoteWindow::Form_Load()
     setMode(frame::WindowMode::Viewing);
     edit(false);
     FillTree();
+    nameEmptyRoot();
     showNote(0);
     selectShownNode();
     refreshCommands();
@@ -88,8 +88,12 @@ void CustomerNoteWindow::FillTree()
         for (auto n = numbers.crbegin(); n != numbers.crend(); ++n)
             tree.addNode(node, QString::number(*n, 'f', 0));
     }
-    if (tree.nodeCount() == 1)
-        root->setText(0, m_note.emptyRootText);
+}
+
+void CustomerNoteWindow::nameEmptyRoot()
+{
+    if (recordTree()->nodeCount() == 1)
+        recordTree()->node(1)->setText(0, m_note.emptyRootText);
 }
 
 void CustomerNoteWindow::selectShownNode()
@@ -140,10 +144,16 @@ void CustomerNoteWindow::AddClick()
     setText(m_note.dateField, frame::shortDateText(m_entryDate));
     const std::optional<double> counter = counterOf(m_entryDate);
     m_counterFound = counter.has_value();
-    setText(m_note.numberField, counter ? QString::number(*counter + 1, 'f', 0)
-                                        : m_entryDate.toText().remove(u'-') + QStringLiteral("001"));
+    setText(m_note.numberField, counter
+                                    ? QString::number(*counter + 1, 'f', 0)
+                                    : m_entryDate.toText().remove(u'-') + QStringLiteral("001"));
     lockNumber();
     presetNew();
+}
+
+double CustomerNoteWindow::highestOf(const qe::OleDate &)
+{
+    return std::numeric_limits<double>::infinity();
 }
 
 void CustomerNoteWindow::UpdateClick()
@@ -214,8 +224,7 @@ void CustomerNoteWindow::NullClick()
     if (!m_note.cancelKeepsTyping)
         shell::ClearForm(form());
     recordTree()->setEnabled(true);
-    if (recordTree()->nodeCount() <= 1)
-        recordTree()->node(1)->setText(0, m_note.emptyRootText);
+    nameEmptyRoot();
     setMode(frame::WindowMode::Viewing);
     edit(false);
     if (!showNote(0) && m_note.cancelKeepsTyping)
@@ -238,7 +247,7 @@ void CustomerNoteWindow::DeleteClick()
     // (the empty date) or any other text that is no date counts as the empty date.
     const double highest =
         highestOf(frame::shownDateOf(text(m_note.dateField)).value_or(qe::OleDate()));
-    if (shownNumber() > highest && !m_note.deletesAboveHighest)
+    if (shownNumber() > highest)
         return;
     const qint16 deleted = deleteNote(shownNumber() == highest);
     if (deleted != 1 && deleted != 2)

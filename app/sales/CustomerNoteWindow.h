@@ -11,8 +11,8 @@ namespace salesapp {
 // What a customer note window declares beyond its form: the texts of its tree, the counter
 // table of its numbers, its number and date fields and the message of a renumbering.
 struct CustomerNoteDeclaration {
-    QString rootText;       // "所有客户样品"
-    QString emptyRootText;  // the root's text while no note exists
+    QString rootText;      // "所有客户样品"
+    QString emptyRootText; // the root's text while no note exists
     // The root's text once a delete took the last note; empty: emptyRootText.
     QString deletedRootText;
     QString customerSuffix; // a customer node is its number and this text ("号客户样品")
@@ -23,9 +23,6 @@ struct CustomerNoteDeclaration {
     QString renumbered;     // the save's message when another workstation took the number
     QString deleteQuestion; // %1 the number
     QString deleteTitle;
-    // Delete hands a number above the day's highest (a note gone meanwhile) to the store all
-    // the same and shows the tree again; false: such a Delete ends without a word.
-    bool deletesAboveHighest = false;
     // A save ends by emptying the form and showing the saved note again as the store holds it;
     // false: the fields keep what was typed.
     bool showsSavedAgain = false;
@@ -46,7 +43,8 @@ struct CustomerNoteDeclaration {
 class CustomerNoteWindow : public frame::FormWindow {
     Q_OBJECT
 public:
-    // Shows the note of the tree's selected node.
+    // Shows the note of the tree's selected node, its errors in a critical box under the
+    // window's caption (the user's click shows them in the window's own box).
     void TreeviewClick();
 
     void AddClick() override;
@@ -71,7 +69,10 @@ protected:
     virtual bool showNote(double number) = 0;
     // The day's counter: the last number used on the date; none when the date has no row.
     virtual std::optional<double> counterOf(const qe::OleDate &date) = 0;
-    virtual double highestOf(const qe::OleDate &date) = 0;
+    // The highest number of a date: a Delete of a note above it ends without a word, and the
+    // note at it is its date's last. Unbounded by default, for a store that alone gives a
+    // deleted day's highest number back under its own lock: every shown note goes to it.
+    virtual double highestOf(const qe::OleDate &date);
     // The shown note stored: added with the counter found at Add or not, or rewritten; 1 done.
     // The save goes on to viewing whatever they give: a refusal is told by the business layer.
     virtual qint16 addNote(bool counterFound, const qe::OleDate &date) = 0;
@@ -100,7 +101,11 @@ protected:
     QLineEdit &customerBoxWithFinder(frame::ButtonPlace place = frame::ButtonPlace::InBox);
 
 private:
+    // The tree of the stored notes by customer, under the root's own text.
     void FillTree();
+    // The root named for an empty tree when it holds nothing but the root (at opening and
+    // Cancel; a save's rebuilt tree keeps the root's own text).
+    void nameEmptyRoot();
     void selectShownNode();
     void showSelectedNode();
     void lockNumber();

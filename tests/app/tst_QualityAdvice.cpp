@@ -174,13 +174,13 @@ TEST_F(Complaints, ANumberTakenMeanwhileIsMovedOnAndDeletingTheDaysHighestLowers
     box("txtReplayDate").setText(QStringLiteral("2020-05-01"));
     box("txtCustNo").setText(QStringLiteral("C1"));
     click(Command::Save);
-    EXPECT_EQ(said(), QStringLiteral("生成的客诉单号已存在，系统自动处理客诉单号为%1").arg(first + 2));
+    EXPECT_EQ(said(),
+              QStringLiteral("生成的客诉单号已存在，系统自动处理客诉单号为%1").arg(first + 2));
     EXPECT_EQ(scalarText(QStringLiteral("select date(F_ReplyDate) from t_qcustadvice where "
                                         "F_CompNo = %1")
                              .arg(first + 2)),
               QStringLiteral("2020-05-01"));
-    EXPECT_EQ(scalarText(QStringLiteral("select F_No from T_SItemNo")),
-              QString::number(first + 2));
+    EXPECT_EQ(scalarText(QStringLiteral("select F_No from T_SItemNo")), QString::number(first + 2));
     // The saved complaint is on view; deleting it hands the counter back to the next highest.
     ASSERT_EQ(box("txtCompNo").text(), QString::number(first + 2));
     messages.answerNext(qe::ui::Answer::Yes);
@@ -259,7 +259,7 @@ TEST_F(Complaints, ARefusedSaveEmptiesTheFieldsAndShowsTheTreesChoice)
     const struct {
         const char *name;
         Command command;
-        const char *refusal;    // run just before the save
+        const char *refusal;     // run just before the save
         const char *remarkShown; // the remark on view after the save
         int nodes;               // the rebuilt tree's nodes
     } cases[] = {
@@ -279,7 +279,8 @@ TEST_F(Complaints, ARefusedSaveEmptiesTheFieldsAndShowsTheTreesChoice)
         execute(QStringLiteral("delete from t_qcustadvice"));
         execute(QStringLiteral("delete from T_SItemNo"));
         const qint64 first = storeTodaysFirstComplaint();
-        execute(QStringLiteral("update t_qcustadvice set F_Remark = '原备注', F_ReplyDate = '2020-05-01'"));
+        execute(QStringLiteral(
+            "update t_qcustadvice set F_Remark = '原备注', F_ReplyDate = '2020-05-01'"));
         open();
         click(c.command);
         if (c.command == Command::Add) {
@@ -295,9 +296,9 @@ TEST_F(Complaints, ARefusedSaveEmptiesTheFieldsAndShowsTheTreesChoice)
         EXPECT_FALSE(said().isEmpty());
         EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
         EXPECT_EQ(box("txtRemark").text(), QString::fromUtf8(c.remarkShown));
-        EXPECT_EQ(box("txtCompNo").text(),
-                  c.nodes == 3 && c.command == Command::Update ? QString::number(first)
-                                                               : QString());
+        EXPECT_EQ(box("txtCompNo").text(), c.nodes == 3 && c.command == Command::Update
+                                               ? QString::number(first)
+                                               : QString());
         EXPECT_TRUE(window->recordTree()->isEnabled());
         EXPECT_EQ(window->recordTree()->nodeCount(), c.nodes);
         close();
@@ -435,9 +436,9 @@ template <class Window> void expectTheRegistersFace(Window &window, const QStrin
     auto &name = *window.template findChild<QLabel *>(QStringLiteral("lblCustName"));
     EXPECT_EQ(name.text(), hint);
     EXPECT_EQ(name.focusPolicy(), Qt::NoFocus);
-    const QStringList order = {u"txtCustNo"_s,   u"txtCompNo"_s,  u"txtCompTime"_s,
+    const QStringList order = {u"txtCustNo"_s,   u"txtCompNo"_s,     u"txtCompTime"_s,
                                u"txtItemNo"_s,   u"txtReplayDate"_s, u"txtItemName"_s,
-                               u"txtItemdesc"_s, u"txtUnit"_s,    u"txtqcad"_s};
+                               u"txtItemdesc"_s, u"txtUnit"_s,       u"txtqcad"_s};
     // The control Tab moves to: the next one in the chain that takes the focus by Tab.
     const auto tabFrom = [](QWidget *from) {
         QWidget *next = from->nextInFocusChain();
@@ -510,9 +511,8 @@ void expectTheButtonsBesideTheirBoxes(Window &window, const QString &partnerFind
                   {u"cmdAddDate"_s, u"mtvDate"_s}};
     for (const auto &c : clicks) {
         QTest::mouseClick(window.template findChild<QAbstractButton *>(c.button), Qt::LeftButton);
-        QWidget *opened = c.opened == u"mtvDate"_s
-                              ? window.template findChild<QWidget *>(c.opened)
-                              : registry.window(c.opened);
+        QWidget *opened = c.opened == u"mtvDate"_s ? window.template findChild<QWidget *>(c.opened)
+                                                   : registry.window(c.opened);
         ASSERT_NE(opened, nullptr) << qPrintable(c.button);
         EXPECT_TRUE(opened->isVisible()) << qPrintable(c.button);
         opened->close();
@@ -546,20 +546,59 @@ TEST_F(SupplierNotices, TheRegisterShowsItsHeadingHintAndTabOrder)
 }
 
 // The notices' toolbar reads the rights row of Qap007 itself, whatever code the function
-// catalogue gives the window.
+// catalogue gives the window, and with no catalogue at all.
 TEST_F(SupplierNotices, TheToolbarTakesTheRightsOfItsOwnCode)
 {
+    const struct {
+        const char *name;
+        QString catalogue; // what becomes of the window's catalogue entry
+    } cases[] = {
+        {"another code named", u"update T_SModule set F_ModuleID = 'Qap099' where F_Forms = "
+                               u"'frmQProviderAdvice'"_s},
+        {"an empty catalogue", u"delete from T_SModule"_s},
+    };
     execute(QStringLiteral("insert into t_qprovideradvice (F_CompNo, F_CompTime, F_ProviderNo) "
                            "values (%1, now(), 'P1')")
                 .arg(firstOfToday()));
-    execute(QStringLiteral("update T_SModule set F_ModuleID = 'Qap099' where F_Forms = "
-                           "'frmQProviderAdvice'"));
     execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AddRight, "
                            "F_ModifyRight, F_DeleteRight, F_PrintRight) select F_UserID, "
                            "'Qap099', 1, 1, 1, 1, 1 from T_SRight where F_ModuleID = 'Qap007'"));
     execute(QStringLiteral("update T_SRight set F_ModifyRight = 0 where F_ModuleID = 'Qap007'"));
-    open();
-    EXPECT_EQ(usable(), QStringLiteral("ADP"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        execute(c.catalogue);
+        open();
+        EXPECT_EQ(usable(), QStringLiteral("ADP"));
+        close();
+    }
+}
+
+// The complaints' right code is the catalogue entry's as it stands: blanks before it are part
+// of the code the rights row is read under.
+TEST_F(Complaints, TheRightCodeIsTakenAsTheCatalogueHoldsIt)
+{
+    execute(QStringLiteral("insert into t_qcustadvice (F_CompNo, F_CompTime, F_Custno) values "
+                           "(%1, now(), 'C1')")
+                .arg(firstOfToday()));
+    execute(QStringLiteral("update T_SModule set F_ModuleID = ' Qap005' where F_Forms = "
+                           "'frmQCustAdvice'"));
+    const struct {
+        const char *name;
+        const char *rightsCode; // the code of the user's only rights row
+        const char *usable;
+    } cases[] = {{"the row under the code with its blank", " Qap005", "AMDP"},
+                 {"the row under the code without it", "Qap005", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        execute(QStringLiteral("delete from T_SRight"));
+        execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
+                               "F_AddRight, F_ModifyRight, F_DeleteRight, F_PrintRight) values "
+                               "('U1', '%1', 1, 1, 1, 1, 1)")
+                    .arg(QString::fromLatin1(c.rightsCode)));
+        open();
+        EXPECT_EQ(usable(), QString::fromLatin1(c.usable));
+        close();
+    }
 }
 
 // The rights read at opening stand until a save reads them again: a modify right taken away
@@ -640,8 +679,7 @@ TEST_F(SupplierNotices, ANoticeIsNumberedByItsOwnCounterApartFromTheComplaints)
     EXPECT_EQ(scalarText(QStringLiteral("select group_concat(F_TableName, '=', F_No order by "
                                         "F_TableName) from T_SItemNo")),
               QStringLiteral("t_qcustadvice=%1,t_qprovideradvice=%1").arg(first));
-    EXPECT_EQ(partnerName(*window),
-              QStringLiteral("华强"));
+    EXPECT_EQ(partnerName(*window), QStringLiteral("华强"));
 }
 
 TEST_F(SupplierNotices, ANumberStoredWhileTheSaveAddsIsTakenAgain)

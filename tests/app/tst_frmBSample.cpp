@@ -132,7 +132,8 @@ TEST_F(SampleWindow, TheCustomersShortNameFollowsTheNumber)
     EXPECT_EQ(name(), QStringLiteral("东方"));
     click(Command::Add);
     EXPECT_EQ(name(), QString());
-    const std::pair<const char *, const char *> typed[] = {{"C1", "东方"}, {"C", "东方"}, {"", "东方"}};
+    const std::pair<const char *, const char *> typed[] = {
+        {"C1", "东方"}, {"C", "东方"}, {"", "东方"}};
     for (auto [number, shown] : typed) {
         box("txtCustNo").setText(QString::fromLatin1(number));
         EXPECT_EQ(name(), QString::fromUtf8(shown)) << number;
@@ -145,8 +146,10 @@ TEST_F(SampleWindow, TheCustomersShortNameFollowsTheNumber)
 TEST_F(SampleWindow, TheDateButtonsShowOnlyWhileASampleIsEntered)
 {
     open();
-    const char *const buttons[][2] = {{"cmdDate1", "txtCreaDate"}, {"cmdDate2", "txtReqDate"},
-                                      {"cmdDate3", "txtSenDate"},  {"cmdDate4", "txtOkDate"}};
+    const char *const buttons[][2] = {{"cmdDate1", "txtCreaDate"},
+                                      {"cmdDate2", "txtReqDate"},
+                                      {"cmdDate3", "txtSenDate"},
+                                      {"cmdDate4", "txtOkDate"}};
     const auto rightAligned = [](const char *field) { return qstrcmp(field, "txtSenDate") == 0; };
     const auto action = [this](const char *name) {
         return window->findChild<QAction *>(QString::fromLatin1(name));
@@ -260,9 +263,7 @@ TEST_F(SampleWindow, LeavingTheCustomerBoxChecksItsNumberInEveryMode)
     auto *finder = box("txtCustNo").findChild<QAction *>(QStringLiteral("cmdQueryBCust"));
     ASSERT_NE(finder, nullptr);
     EXPECT_FALSE(finder->isEnabled());
-    const auto name = [this] {
-        return window->findChild<QLabel *>(QStringLiteral("lblCustName"));
-    };
+    const auto name = [this] { return window->findChild<QLabel *>(QStringLiteral("lblCustName")); };
     name()->setText(QStringLiteral("旧名"));
     qe::test::leave(box("txtCustNo"));
     EXPECT_EQ(said(), QStringLiteral("输入客户代号不正确"));
@@ -323,9 +324,8 @@ TEST_F(SampleWindow, ADateWithATimeOfDayIsShownAndSavedWithIt)
     open();
     const QLocale workstation;
     const std::pair<const char *, QString> shown[] = {
-        {"txtCreaDate",
-         workstation.toString(QDateTime(QDate(2026, 11, 2), QTime(8, 30, 15)),
-                              QLocale::ShortFormat)},
+        {"txtCreaDate", workstation.toString(QDateTime(QDate(2026, 11, 2), QTime(8, 30, 15)),
+                                             QLocale::ShortFormat)},
         {"txtReqDate", workstation.toString(QDate(2026, 11, 9), QLocale::ShortFormat)},
         {"txtTableTime", workstation.toString(QDate(2026, 11, 1), QLocale::ShortFormat)},
         {"txtSenDate", QStringLiteral("00:00:00")}};
@@ -619,7 +619,7 @@ TEST_F(SampleWindow, ThePlaceKeepsItsBlanksAndAnOversizedQuantityIsRefused)
 
 // A save the database refuses is told by the business layer, and the window goes on to
 // viewing all the same: the fields keep what was not stored, locked, and the rebuilt tree
-// lacks the sample.
+// lacks the sample, its root keeping its own name even with no sample under it.
 TEST_F(SampleWindow, ARefusedSaveStillReturnsToViewingWithTheTextNotStored)
 {
     const qint64 first = firstOfToday();
@@ -627,15 +627,19 @@ TEST_F(SampleWindow, ARefusedSaveStillReturnsToViewingWithTheTextNotStored)
         const char *name;
         Command command;
         const char *told; // the business layer's own message, the last one shown
-    } cases[] = {{"a modify of a sample another workstation deleted", Command::Update, "更新失败"},
-                 {"an add the database refuses", Command::Add, "未添加成功"}};
+        bool stored;      // a sample is stored before
+    } cases[] = {
+        {"a modify of a sample another workstation deleted", Command::Update, "更新失败", true},
+        {"an add the database refuses", Command::Add, "未添加成功", true},
+        {"a first add the database refuses", Command::Add, "未添加成功", false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         execute(QStringLiteral("delete from T_BSample"));
-        execute(QStringLiteral("insert into T_BSample (F_NumNo, F_CustNo, F_CitemNO, F_ItemName, "
-                               "F_CreaDate, F_Qty, F_TableTime) values "
-                               "(%1, 'C1', 'K-1', '样品', curdate(), 5, curdate())")
-                    .arg(first));
+        if (c.stored)
+            execute(QStringLiteral("insert into T_BSample (F_NumNo, F_CustNo, F_CitemNO, "
+                                   "F_ItemName, F_CreaDate, F_Qty, F_TableTime) values "
+                                   "(%1, 'C1', 'K-1', '样品', curdate(), 5, curdate())")
+                        .arg(first));
         open();
         click(c.command);
         if (c.command == Command::Add) {
@@ -658,8 +662,9 @@ TEST_F(SampleWindow, ARefusedSaveStillReturnsToViewingWithTheTextNotStored)
         EXPECT_EQ(box("txtItemName").text(), QStringLiteral("新品名"));
         EXPECT_TRUE(box("txtItemName").isReadOnly());
         EXPECT_TRUE(window->recordTree()->isEnabled());
-        const int nodes = c.command == Command::Add ? 3 : 1;
+        const int nodes = c.command == Command::Add && c.stored ? 3 : 1;
         EXPECT_EQ(window->recordTree()->nodeCount(), nodes);
+        EXPECT_EQ(window->recordTree()->node(1)->text(0), QStringLiteral("所有客户样品"));
         close();
     }
 }
