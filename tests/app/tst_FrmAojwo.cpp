@@ -641,6 +641,7 @@ TEST_F(ExpenseClaims, ARefusedStoredLineEndsTheSaveBeforeTheQuestion)
     click(Command::Update);
     ASSERT_EQ(window->windowMode(), WindowMode::Modifying);
     typeLine(u"餐费"_s, u"2"_s, u"午餐"_s);
+    qe::test::typeIntoCell(grid(), 1, 5, u"出差改"_s);
     grid().setText(1, 6, {});
     messages.clear();
     click(Command::Save);
@@ -1112,3 +1113,43 @@ TEST_F(ExpenseClaims, AClaimDeletedMeanwhileIsNotSignedOff)
 }
 
 } // namespace
+
+// A modify's save reads from the grid only the stored lines edited since they were shown and
+// the new ones: a stored line left alone stays as stored, whatever it holds (no currency, a
+// rate of nought, a date out of range, an account), beside an edited one, with or without a
+// new line added.
+TEST_F(ExpenseClaims, AStoredLineLeftUneditedStaysAsStored)
+{
+    for (const bool withNewLine : {false, true}) {
+        SCOPED_TRACE(withNewLine ? "new line" : "no new line");
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                          "(1, 20260101001, '2026-01-01')"_s);
+        qe::test::execute(
+            u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_ShortName, F_Account, "
+            "F_Currency, F_Rate, F_FCDebit, F_Debit) values "
+            "(1, '1', '差旅', '出差', 'A1', '', 0, 5, 99)"_s);
+        qe::test::execute(
+            u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_ShortName, F_Currency, F_Rate, "
+            "F_FCDebit, F_Debit, F_RefDate, F_DueDate, F_TaxDate) values "
+            "(1, '2', '餐费', '午餐', 'RMB', 1, 3, 3, '2026-01-01', '2026-01-01', "
+            "'2026-01-01')"_s);
+        open();
+        ASSERT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
+        click(Command::Update);
+        qe::test::typeIntoCell(grid(), 2, 2, u"4"_s);
+        if (withNewLine)
+            typeLine(u"车费"_s, u"2"_s, u"打车"_s);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(stored(u"select concat(F_Account, '|', F_Currency, '|', F_Rate, '|', F_FCDebit, "
+                         "'|', F_Debit, '|', date(F_RefDate)) from t_jwo1 where F_No = '1'"_s),
+                  u"A1||0|5|99|1899-12-30"_s);
+        EXPECT_EQ(stored(u"select concat(F_FCDebit, '|', F_Debit) from t_jwo1 where F_No = '2'"_s),
+                  u"4|4"_s);
+        EXPECT_EQ(stored(u"select count(*) from t_jwo1"_s), withNewLine ? u"3"_s : u"2"_s);
+        close();
+    }
+}

@@ -329,6 +329,7 @@ void FrmAojwo::clearClaim()
         setFieldText(QString::fromLatin1(date), today);
     grid().setMaxRows(0);
     m_loadedLines = 0;
+    m_lineEdited.clear();
     m_shownTransId = 0;
     m_total->clear();
     for (QLabel *label : {m_tabler, m_checker, m_approver})
@@ -367,6 +368,7 @@ void FrmAojwo::showStoredLines(double transId)
         grid().setText(row, LocalCol, amountText(line.Debit));
     }
     m_loadedLines = int(stored.size());
+    m_lineEdited.fill(false, m_loadedLines);
     showTotal();
 }
 
@@ -462,8 +464,21 @@ void FrmAojwo::dateChanged(const QString &field, int col)
     const std::optional<QDate> day = frame::dateValue(fieldText(field));
     if (!day)
         return;
-    for (int row = 1; row <= grid().maxRows(); ++row)
+    for (int row = 1; row <= grid().maxRows(); ++row) {
         grid().setText(row, col, dateText(*day));
+        markEdited(row);
+    }
+}
+
+bool FrmAojwo::lineEdited(int row) const
+{
+    return row > m_loadedLines || m_lineEdited.value(row - 1);
+}
+
+void FrmAojwo::markEdited(int row)
+{
+    if (row >= 1 && row <= m_lineEdited.size())
+        m_lineEdited[row - 1] = true;
 }
 
 void FrmAojwo::addLine()
@@ -491,8 +506,10 @@ void FrmAojwo::removeLine()
     // A stored line taken out of the grid goes from the claim at its save.
     const int row = grid().activeRow();
     DocumentWindow::removeLine();
-    if (row >= 1 && row <= m_loadedLines)
+    if (row >= 1 && row <= m_loadedLines) {
         --m_loadedLines;
+        m_lineEdited.removeAt(row - 1);
+    }
 }
 
 void FrmAojwo::afterLineChange(int row, int col)
@@ -515,9 +532,17 @@ void FrmAojwo::afterLineChange(int row, int col)
                     afterLineChange(row, RateCol);
                 break;
             }
+        // A reference copied into the other rows changes their lines too.
+        QStringList before;
+        for (int r = 1; r <= grid().maxRows(); ++r)
+            before.append(grid().text(r, Ref1Col) + QChar(0) + grid().text(r, Ref2Col));
         frame::spreadWhileAlone(grid(), row, Ref1Col);
         frame::spreadWhileAlone(grid(), row, Ref2Col);
+        for (int r = 1; r <= grid().maxRows(); ++r)
+            if (before[r - 1] != grid().text(r, Ref1Col) + QChar(0) + grid().text(r, Ref2Col))
+                markEdited(r);
     }
+    markEdited(row);
     showTotal();
 }
 
@@ -545,7 +570,7 @@ QString FrmAojwo::approver() const
 }
 
 qint16 FrmAojwo::writeWhole(const suite::clsOjwo &h, const QList<suite::clsJwo1> &lines,
-                            bool withHeader, double &storedId)
+                            const QStringList &kept, bool withHeader, double &storedId)
 {
     const bool adding = m_mode == WindowMode::Adding;
     const bool numbering = adding && withHeader;
@@ -572,15 +597,29 @@ qint16 FrmAojwo::writeWhole(const suite::clsOjwo &h, const QList<suite::clsJwo1>
     if (withHeader &&
         (adding ? headers.AddRecord(claim, u"t_Ojwo"_s, 1) : headers.UpdateRecord(claim)) != 1)
         return 0;
-    if (!adding) {
-        QList<suite::clsJwo1> stored;
+    QList<suite::clsJwo1> stored;
+    if (!adding)
         lineRules.Queryjwo1(h.TransId, stored);
-        for (suite::clsJwo1 &line : stored)
-            if (lineRules.DeleteRecord(line, h.TransId) != 1)
-                return 0;
+    // An unedited row takes back the stored line it shows, as stored now; one deleted
+    // meanwhile stays deleted.
+    QList<bool> written(rows.size(), true);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (kept[i].isEmpty())
+            continue;
+        const auto line = std::find_if(stored.cbegin(), stored.cend(), [&](const suite::clsJwo1 &l) {
+            return l.No.trimmed() == kept[i].trimmed();
+        });
+        written[i] = line != stored.cend();
+        if (written[i]) {
+            rows[i] = *line;
+            rows[i].No = QString::number(i + 1);
+        }
     }
-    for (suite::clsJwo1 &line : rows)
-        if (lineRules.AddRecord(line) != 1)
+    for (suite::clsJwo1 &line : stored)
+        if (lineRules.DeleteRecord(line, h.TransId) != 1)
+            return 0;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (written[i] && lineRules.AddRecord(rows[i]) != 1)
             return 0;
     return 1;
 }
@@ -614,7 +653,14 @@ qint16 FrmAojwo::write(int rows, bool withHeader)
     h.TransId = *transId;
     QList<suite::clsJwo1> lines;
     lines.resize(rows);
+    // A stored line left unedited is written back as it is stored, under its row's number;
+    // only the edited ones and the new ones are read from the grid.
+    QStringList kept(rows);
     for (int row = 1; row <= rows; ++row) {
+        if (!lineEdited(row)) {
+            kept[row - 1] = grid().rowKey(row).toString();
+            continue;
+        }
         suite::clsJwo1 &line = lines[row - 1];
         if (!readLine(row, line))
             return 0;
@@ -631,7 +677,7 @@ qint16 FrmAojwo::write(int rows, bool withHeader)
     double storedId = h.TransId;
     const auto store = [&] {
         return qe::db::atomically(qe::db::Trap::error(), 0,
-                                  [&] { return writeWhole(h, lines, withHeader, storedId); });
+                                  [&] { return writeWhole(h, lines, kept, withHeader, storedId); });
     };
     if (!numbering)
         return store();
@@ -655,7 +701,7 @@ void FrmAojwo::SaveClick()
         return;
     suite::clsJwo1 line;
     for (int row = 1; newRows && row <= m_loadedLines; ++row)
-        if (!readLine(row, line))
+        if (lineEdited(row) && !readLine(row, line))
             return;
     if (newRows &&
         !ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, QuestionTitle)) {

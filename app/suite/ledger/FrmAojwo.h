@@ -70,8 +70,13 @@ private:
     qint16 write(int rows, bool withHeader);
     // The save's work inside its transaction: the header (added or rewritten) and the lines;
     // storedId is the id the claim went under.
-    qint16 writeWhole(const suite::clsOjwo &h, const QList<suite::clsJwo1> &lines, bool withHeader,
-                      double &storedId);
+    // kept holds, for each unedited stored row, the number of the stored line it shows: that
+    // line goes back as stored.
+    qint16 writeWhole(const suite::clsOjwo &h, const QList<suite::clsJwo1> &lines,
+                      const QStringList &kept, bool withHeader, double &storedId);
+    // A row the save reads from the grid: a new one, or a stored one edited since it was shown.
+    bool lineEdited(int row) const;
+    void markEdited(int row);
     // Deletes the stored line of a row, renumbering those below it, and the header with the
     // last line.
     qint16 deleteLine(int row);
@@ -87,6 +92,7 @@ private:
     QString m_homeCurrency;
     QHash<QString, double> m_transIds; // the tree's claims, number to transaction id
     int m_loadedLines = 0;
+    QList<bool> m_lineEdited; // per stored row shown: edited since it was shown
     double m_shownTransId = 0; // the id of the claim shown, the one a modify rewrites
     bool m_lineScope = false; // Delete acts on the active line, not the whole claim
     QLabel *m_total;
