@@ -10,6 +10,7 @@
 #include "tests/support/WindowTest.h"
 
 #include <QDate>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -1150,6 +1151,32 @@ TEST_F(ExpenseClaims, AStoredLineLeftUneditedStaysAsStored)
         EXPECT_EQ(stored(u"select concat(F_FCDebit, '|', F_Debit) from t_jwo1 where F_No = '2'"_s),
                   u"4|4"_s);
         EXPECT_EQ(stored(u"select count(*) from t_jwo1"_s), withNewLine ? u"3"_s : u"2"_s);
+        close();
+    }
+}
+
+// The tree click another window runs (the number search) while a claim is entered shows the
+// claim and sets the browsing toolbar; the fields, the lines, the tree and the sign-off
+// buttons stay as the entry left them.
+TEST_F(ExpenseClaims, TheNumberSearchWhileAClaimIsEnteredKeepsTheForm)
+{
+    qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                      "(1, 20260101001, '2026-01-01')"_s);
+    qe::test::execute(
+        u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct) values (1, '1', '差旅')"_s);
+    for (const Command entry : {Command::Add, Command::Update}) {
+        SCOPED_TRACE(entry == Command::Add ? "add" : "modify");
+        open();
+        click(entry);
+        typeLine(u"餐费"_s, u"2"_s, u"午餐"_s);
+        window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
+        window->TreeviewClick();
+        EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
+        EXPECT_EQ(grid().maxRows(), 1);
+        EXPECT_EQ(usable(), u"AMD"_s);
+        EXPECT_FALSE(qobject_cast<QLineEdit *>(window->field(u"txtMemo"_s))->isReadOnly());
+        EXPECT_FALSE(window->tree().isEnabled());
+        EXPECT_FALSE(button("cmdApp")->isEnabled());
         close();
     }
 }

@@ -192,6 +192,9 @@ frame::DocumentDeclaration claimDeclaration()
                                u"cboSeries"_s},
         // Each shown row keeps the number of the stored line it shows.
         .lineKey = u"No"_s,
+        // The number search shows a claim through the tree click also while one is entered: the
+        // fields, the lines, the line buttons and the tree stay as they stand.
+        .treeClickKeepsForm = true,
         .margins = voucherMargins(),
     };
 }
@@ -340,17 +343,21 @@ void FrmAojwo::showClaim(double transId)
 {
     suite::clsOjwo h;
     h.TransId = transId;
-    if (transId == 0 || suiterules::clsBusOjwo().GetItemByTransId(h) != 1) {
+    if (transId == 0 || suiterules::clsBusOjwo().GetItemByTransId(h) != 1)
         clearClaim();
-    } else {
-        header().show(h);
-        m_tabler->setText(h.Tabler);
-        m_checker->setText(h.Checker);
-        m_approver->setText(h.Approver);
-        showStoredLines(transId);
-        m_shownTransId = transId;
-    }
+    else
+        showStored(h);
     browse();
+}
+
+void FrmAojwo::showStored(const suite::clsOjwo &h)
+{
+    header().show(h);
+    m_tabler->setText(h.Tabler);
+    m_checker->setText(h.Checker);
+    m_approver->setText(h.Approver);
+    showStoredLines(h.TransId);
+    m_shownTransId = h.TransId;
 }
 
 void FrmAojwo::showStoredLines(double transId)
@@ -411,9 +418,8 @@ void FrmAojwo::treeClick()
     // A claim removed meanwhile shows nothing: the window keeps what it shows. Any click
     // sets the toolbar by the user's rights again.
     if (h.TransId != 0 && suiterules::clsBusOjwo().GetItemByTransId(h) == 1)
-        showClaim(h.TransId);
-    else
-        refreshCommands();
+        showStored(h);
+    viewFromTree();
     m_lineScope = false;
 }
 

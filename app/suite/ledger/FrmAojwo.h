@@ -45,6 +45,8 @@ private:
     void fillLists();
     void fillMonthTree();
     void showClaim(double transId);
+    // The stored claim read into the header, its signers and its stored lines.
+    void showStored(const suite::clsOjwo &h);
     // The lines stored under the id in the grid, with their total; none for an id of 0.
     void showStoredLines(double transId);
     // Viewing: the toolbar by the user's rights, the sign-off buttons on.
