@@ -900,11 +900,14 @@ TEST_F(ExpenseClaims, ACheckedClaimIsApprovedAndTakenBackInTheReverseOrderOnly)
     button("CmdChk")->click();
     EXPECT_EQ(signOff(), u"-/-"_s);
 
-    // Another user may not take back U1's check, nor check without the right.
+    // Another user, in a window opened with that user's rights, may not take back U1's check,
+    // nor approve without the right.
     button("CmdChk")->click();
     logIn(u"U2"_s, u"别人"_s);
     qe::test::execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AuditRight) "
                       "values ('U2', 'Aap075', 1, 1)"_s);
+    close();
+    open();
     messages.clear();
     button("CmdChk")->click();
     button("cmdApp")->click();
@@ -1177,6 +1180,38 @@ TEST_F(ExpenseClaims, TheNumberSearchWhileAClaimIsEnteredKeepsTheForm)
         EXPECT_FALSE(qobject_cast<QLineEdit *>(window->field(u"txtMemo"_s))->isReadOnly());
         EXPECT_FALSE(window->tree().isEnabled());
         EXPECT_FALSE(button("cmdApp")->isEnabled());
+        close();
+    }
+}
+
+// 审核 and 核准 go by the check and approve rights read as the window opened: a right given
+// or taken away since changes nothing until the window is opened again.
+TEST_F(ExpenseClaims, SignOffGoesByTheRightsReadAtOpening)
+{
+    for (const int atOpening : {1, 0}) {
+        SCOPED_TRACE(atOpening);
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                          "(1, 20260101001, '2026-01-01')"_s);
+        qe::test::execute(
+            u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct) values (1, '1', '差旅')"_s);
+        qe::test::execute(u"update T_SRight set F_AuditRight = %1, F_ApprovedRight = %1"_s.arg(
+            atOpening));
+        open();
+        qe::test::execute(u"update T_SRight set F_AuditRight = %1, F_ApprovedRight = %1"_s.arg(
+            1 - atOpening));
+        messages.clear();
+        window->checkClick();
+        window->approveClick();
+        if (atOpening == 1) {
+            EXPECT_TRUE(messages.texts().isEmpty());
+            EXPECT_EQ(stored(u"select concat(F_Checker, '|', F_Approver) from t_ojwo"_s),
+                      u"U1|U1"_s);
+        } else {
+            EXPECT_EQ(messages.texts(),
+                      QStringList({u"你没有权限，请确认！"_s, u"你没有权限，请确认！"_s}));
+            EXPECT_EQ(stored(u"select concat(F_Checker, '|', F_Approver) from t_ojwo"_s), u"|"_s);
+        }
         close();
     }
 }

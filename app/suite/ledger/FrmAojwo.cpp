@@ -922,12 +922,12 @@ void FrmAojwo::signOff(bool allowed, bool approval)
 
 void FrmAojwo::checkClick()
 {
-    signOff(readRightsRow().AuditRight == 1, false);
+    signOff(rights().AuditRight == 1, false);
 }
 
 void FrmAojwo::approveClick()
 {
-    signOff(readRightsRow().ApprovedRight == 1, true);
+    signOff(rights().ApprovedRight == 1, true);
 }
 
 } // namespace ledgerapp
