@@ -705,9 +705,10 @@ TEST_F(ExpenseClaims, AWholeDeleteTakesALineAnotherWorkstationStoresMeanwhile)
               u"00"_s);
 }
 
-// Modify and Delete follow the user's rights whenever no claim is shown (after a delete with
-// either answer, after a click on the root), so a Delete then says there is nothing to
-// delete; only opening or cancelling over a table without claims turns both off.
+// Modify and Delete follow the user's rights whenever no claim is shown while claims are stored
+// (after a delete answered No, after a click on the root), so a Delete then says there is
+// nothing to delete; opening, cancelling, a save answered No and a delete that leave the table
+// without claims turn both off under the root "无费用报销存在".
 TEST_F(ExpenseClaims, ModifyAndDeleteFollowTheRightsWhileNoClaimIsShown)
 {
     open();
@@ -715,6 +716,12 @@ TEST_F(ExpenseClaims, ModifyAndDeleteFollowTheRightsWhileNoClaimIsShown)
     EXPECT_EQ(usable(), u"A"_s);
     click(Command::Add);
     click(Command::Null);
+    EXPECT_EQ(usable(), u"A"_s);
+    click(Command::Add);
+    typeLine(u"餐费"_s, u"2"_s, u"午餐"_s);
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Save);
+    EXPECT_EQ(window->tree().node(1)->text(0), u"无费用报销存在"_s);
     EXPECT_EQ(usable(), u"A"_s);
     window->tree().selectNode(window->tree().node(1));
     window->TreeviewClick();
@@ -732,10 +739,14 @@ TEST_F(ExpenseClaims, ModifyAndDeleteFollowTheRightsWhileNoClaimIsShown)
         messages.answerNext(answer);
         click(Command::Delete);
         ASSERT_TRUE(window->fieldText(u"txtTransId"_s).isEmpty());
-        EXPECT_EQ(usable(), u"AMD"_s);
-        messages.clear();
-        click(Command::Delete);
-        EXPECT_EQ(messages.texts(), QStringList{u"已无记录可删除！！！"_s});
+        const bool emptied = answer == qe::ui::Answer::Yes;
+        EXPECT_EQ(usable(), emptied ? u"A"_s : u"AMD"_s);
+        EXPECT_EQ(window->tree().node(1)->text(0) == u"无费用报销存在"_s, emptied);
+        if (!emptied) {
+            messages.clear();
+            click(Command::Delete);
+            EXPECT_EQ(messages.texts(), QStringList{u"已无记录可删除！！！"_s});
+        }
         close();
     }
 }

@@ -385,6 +385,14 @@ void FrmAojwo::browse()
     setMode(WindowMode::Viewing);
     m_check->setEnabled(true);
     m_approve->setEnabled(true);
+    keepEmptyTreeOff();
+}
+
+void FrmAojwo::keepEmptyTreeOff()
+{
+    // With no claim stored there is nothing to modify or delete, whatever the rights.
+    if (treeIsEmpty())
+        showEmptyTree();
 }
 
 void FrmAojwo::endSave()
@@ -405,9 +413,6 @@ void FrmAojwo::showLatest()
     showClaim(suiterules::clsBusOjwo().GetLastestItem(latest) == 1 ? latest.TransId : 0);
     if (shownTransId() != 0)
         selectDocumentNode(fieldText(u"txtNumber"_s));
-    // Opening or cancelling over a table without claims leaves nothing to modify or delete.
-    if (treeIsEmpty())
-        showEmptyTree();
 }
 
 void FrmAojwo::treeClick()
@@ -809,6 +814,7 @@ void FrmAojwo::DeleteClick()
     }
     clearClaim();
     setMode(WindowMode::Viewing, false);
+    keepEmptyTreeOff();
 }
 
 // The line the row shows is known by the number it was shown with and its expense type.

@@ -51,6 +51,8 @@ private:
     void showStoredLines(double transId);
     // Viewing: the toolbar by the user's rights, the sign-off buttons on.
     void browse();
+    // Modify and Delete off while the tree holds no claim, its root saying so.
+    void keepEmptyTreeOff();
     // The end of a save, also of one answered No at its question: the header, the claimant,
     // checker and approver keep what they show, and the grid shows what is stored under the id
     // (nothing for a claim never saved).
