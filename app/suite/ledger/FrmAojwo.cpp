@@ -131,6 +131,7 @@ frame::DocumentDeclaration claimDeclaration()
         // The lines stand right under the header, no tab strip around them.
         .linesPage = QString(),
         .treeName = u"tvwOjwo"_s,
+        .treeviewClickInWindowBox = true,
         .gridName = u"grdJwo1"_s,
         .toolbarName = u"tbarOjwo"_s,
         .fields = {choice(u"cboSeries"_s, u"类型"_s, 0, 0, u"Series"_s),
