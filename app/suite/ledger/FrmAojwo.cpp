@@ -720,8 +720,10 @@ void FrmAojwo::SaveClick()
         // The stored lines as edited are kept; the new ones are dropped. A claim deleted
         // meanwhile keeps nothing, and browsing shows it gone.
         const qint16 kept = adding ? 1 : write(m_loadedLines, false);
-        if (kept == ClaimGone)
-            return backToBrowsing(shownTransId());
+        if (kept == ClaimGone) {
+            backToBrowsing(shownTransId());
+            return tree().setFocus();
+        }
         if (kept != 1)
             return;
         return endSave();
@@ -743,7 +745,6 @@ void FrmAojwo::backToBrowsing(double transId)
         showClaim(transId);
         selectDocumentNode(fieldText(u"txtNumber"_s));
     }
-    tree().setFocus();
 }
 
 void FrmAojwo::NullClick()
