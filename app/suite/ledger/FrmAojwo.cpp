@@ -335,9 +335,6 @@ void FrmAojwo::clearClaim()
     m_loadedLines = 0;
     m_lineEdited.clear();
     m_shownTransId = 0;
-    m_total->clear();
-    for (QLabel *label : {m_tabler, m_checker, m_approver})
-        label->clear();
 }
 
 void FrmAojwo::showClaim(double transId)
@@ -442,12 +439,9 @@ void FrmAojwo::proposeNumber()
 
 void FrmAojwo::AddClick()
 {
-    // The new claim is entered below the signatures of the claim shown before.
-    const QString checker = m_checker->text();
-    const QString approver = m_approver->text();
+    // The new claim is entered below the signatures of the claim shown before: clearing the
+    // claim leaves the labels as they are.
     clearClaim();
-    m_checker->setText(checker);
-    m_approver->setText(approver);
     setFieldText(u"txtRefDate"_s, shell::GetServerDate().toText());
     proposeNumber();
     suite::clsOjwo h;

@@ -58,6 +58,8 @@ private:
     // (nothing for a claim never saved).
     void endSave();
     void showLatest();
+    // Empties the header boxes and lists, the pickers to today, no lines; the claimant, checker,
+    // approver and total labels keep their texts.
     void clearClaim();
     void backToBrowsing(double transId);
     // The id the id box holds, read whole (0 for none).
