@@ -94,6 +94,7 @@ DatedNoteDeclaration requisitionWindow()
                         .logCode = u"Map007"_s,
                         .loadsGridLayouts = true,
                         .centred = true,
+                        .otherRightFlags = frame::OtherRightFlags::NoRight,
                         .rightsFormExact = true},
              .documentKind = u"非批号请购单"_s,
              .treeName = u"tvwMReqBuy"_s,

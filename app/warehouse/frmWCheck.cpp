@@ -273,10 +273,11 @@ void frmWCheck::loadNoteTree()
 
 void frmWCheck::selectFirstNote(NoNote noNote)
 {
-    m_deleteTarget = u"1"_s;
+    // The window's own choice of the node is no choice of the clerk's: what Delete takes stays
+    // as it was, and an error while the note is shown ends the step that selected it.
     if (QTreeWidgetItem *first = tree().node(3)) {
         tree().selectNode(first);
-        TreeviewClick();
+        showChosenNote(first->text(0));
         return;
     }
     tree().selectNode(tree().node(1));
@@ -301,11 +302,16 @@ void frmWCheck::treeClick()
         return;
     }
     m_deleteTarget = u"1"_s;
-    m_chosenNumber = digits(numericValue(node->text(0)));
+    showChosenNote(node->text(0));
+}
+
+void frmWCheck::showChosenNote(const QString &nodeText)
+{
+    m_chosenNumber = digits(numericValue(nodeText));
     setMode(WindowMode::Viewing, true);
     m_modes->setEnabled(false);
     m_fetch->setEnabled(false);
-    showNote(numericValue(node->text(0)));
+    showNote(numericValue(nodeText));
 }
 
 bool frmWCheck::showNote(double number)
@@ -346,6 +352,10 @@ bool frmWCheck::showNote(double number)
         const double batch = line.ChkQty - line.NoPoStockQty;
         grid().setText(row, BatchCol, batch > 0 ? fourDecimals(batch) : u"0"_s);
     }
+    // Each line's place and keeper are looked up at their cells: the cursor ends on the last
+    // line's keeper.
+    if (grid().maxRows() > 0)
+        grid().setActiveCell(grid().maxRows(), KeeperCol);
     m_gains.clear();
     m_losses.clear();
     return true;
@@ -591,6 +601,7 @@ void frmWCheck::NullClick()
     for (const QString &name : {NumberField, DateField, TablerField, TimeField, RemarkField})
         setFieldText(name, {});
     m_post->setEnabled(true);
+    m_deleteTarget = u"1"_s;
     readRights();
     selectFirstNote(NoNote::KeepsShown);
 }
@@ -646,6 +657,7 @@ void frmWCheck::SaveClick()
     tree().setEnabled(true);
     tree().setFocus();
     setMode(WindowMode::Viewing, true);
+    m_deleteTarget = u"1"_s;
     m_post->setEnabled(true);
     loadNoteTree();
     readRights();
@@ -784,7 +796,9 @@ void frmWCheck::DeleteClick()
         },
         [this] {
             // A note gone meanwhile leaves no date or line behind, also when no note is left
-            // to show.
+            // to show; the line chosen went with it, so Delete takes nothing until the clerk
+            // chooses again.
+            m_deleteTarget.clear();
             setFieldText(DateField, {});
             grid().setMaxRows(0);
             loadNoteTree();

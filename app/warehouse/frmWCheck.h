@@ -41,6 +41,8 @@ private:
     // has emptied the header itself) and the rest of the window stays as it is.
     enum class NoNote { Clears, KeepsShown };
     void selectFirstNote(NoNote noNote = NoNote::Clears);
+    // Shows the note of a tree node chosen while viewing.
+    void showChosenNote(const QString &nodeText);
     // Shows the stored note; false when no note of that number is stored.
     bool showNote(double number);
     void fillItemColumns(int row);
@@ -70,8 +72,8 @@ private:
     QList<QRadioButton *> m_modeButtons;
     QAbstractButton *m_post;
     QAbstractButton *m_fetch;
-    // "1" the whole note, "2" the clicked line, "0" nothing.
-    QString m_deleteTarget = QStringLiteral("1");
+    // "1" the whole note, "2" the clicked line, "0" or empty (nothing chosen yet) nothing.
+    QString m_deleteTarget;
     // The number of the note chosen in the tree; the whole note goes only while it is the one
     // shown.
     QString m_chosenNumber;

@@ -233,7 +233,7 @@ TEST_F(WindowDeclarations, EachWindowReadsRightsFlagsAndIsPlacedAsItsRulesSay)
         u"frmFCustPreMoney"_s, u"frmFCostYMSet"_s, u"FrmAojwo"_s,       u"FrmAOjdt"_s,
         u"FrmAObtd"_s,         u"frmAOinv"_s,      u"frmAOpch"_s,       u"frmAOIGN"_s,
         u"frmAOIGE"_s,         u"frmAOwtr"_s,      u"FrmAOmrv"_s,       u"frmABarCode"_s,
-        u"frmBCStudy"_s,       u"frmBSample"_s};
+        u"frmBCStudy"_s,       u"frmBSample"_s,    u"frmMScrap"_s,      u"frmMReqBuy"_s};
     const QStringList leaves = {u"frmCChange"_s,  u"frmBCustom"_s,     u"frmWCheck"_s,
                                 u"frmWProdOut"_s, u"FrmAReportEdit"_s, u"frmAOcyc"_s};
     const QStringList centred = {u"frmAOIGN"_s, u"frmAOIGE"_s, u"frmAOwtr"_s,

@@ -1132,3 +1132,61 @@ TEST_F(CheckWindow, CancelWithoutNotesKeepsTheRowsOnShowReadOnly)
     EXPECT_EQ(window->fieldText(QStringLiteral("lblChkNo")), QString());
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WCheckh")), QStringLiteral("0"));
 }
+
+// Delete takes what the clerk chose last: nothing right after opening (the window's own choice
+// of the first note is none), the whole shown note after Cancel or a click on its node.
+TEST_F(CheckWindow, DeleteTakesOnlyWhatTheClerkChose)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> before;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"opened", [] {}, false},
+        {"cancelled",
+         [this] {
+             click(Command::Add);
+             click(Command::Null);
+         },
+         true},
+        {"node clicked", [this] { window->TreeviewClick(); }, true},
+    };
+    execute(QStringLiteral("insert into T_WCheckh (F_ChkNo, F_ChkDate, F_ChkMode, F_Tabler) "
+                           "values (%1, curdate(), 5, 'zhang')")
+                .arg(number));
+    execute(QStringLiteral("insert into T_WChecki (F_ChkNo, F_No, F_ItemNo, F_PlaceID, F_ChkQty) "
+                           "values (%1, '1', 'A1', 'P1', 7)")
+                .arg(number));
+    for (const Case &c : cases) {
+        open();
+        ASSERT_EQ(window->fieldText(QStringLiteral("lblChkNo")), QString::number(number));
+        c.before();
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Cancel);
+        click(Command::Delete);
+        EXPECT_EQ(!messages.texts().isEmpty(), c.asks)
+            << c.name << ": " << messages.texts().join(u'|').toStdString();
+        if (c.asks && !messages.texts().isEmpty()) {
+            EXPECT_TRUE(messages.texts().first().contains(QString::number(number))) << c.name;
+        }
+        EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WCheckh")), QStringLiteral("1"))
+            << c.name;
+        close();
+    }
+}
+
+// A note shown leaves the cursor on the keeper of its last line, where its look-ups ended.
+TEST_F(CheckWindow, AShownNoteLeavesTheCursorOnItsLastKeeper)
+{
+    execute(QStringLiteral("insert into T_WCheckh (F_ChkNo, F_ChkDate, F_ChkMode, F_Tabler) "
+                           "values (%1, curdate(), 5, 'zhang')")
+                .arg(number));
+    execute(QStringLiteral("insert into T_WChecki (F_ChkNo, F_No, F_ItemNo, F_PlaceID, F_EmpID, "
+                           "F_ChkQty) values (%1, '1', 'A1', 'P1', 'K1', 7), "
+                           "(%1, '2', 'A2', 'P2', 'K2', 3)")
+                .arg(number));
+    open();
+    ASSERT_EQ(window->grid().maxRows(), 2);
+    EXPECT_EQ(std::pair(window->grid().activeRow(), window->grid().activeCol()), std::pair(2, 8));
+}
