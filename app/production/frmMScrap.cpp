@@ -109,11 +109,11 @@ frame::DocumentDeclaration scrapWindow()
     };
 }
 
-// The batch and order number as the note stores them: the text's leading number in plain
-// digits, "0" for a text that begins with none.
+// The batch and order number as the note stores them: the text's leading number as plain
+// figures, its decimals kept ("123.7" stays "123.7"), "0" for a text that begins with none.
 QString storedNumber(const QString &text)
 {
-    return QString::number(frame::numericValue(text), 'f', 0);
+    return qe::numberText(frame::numericValue(text));
 }
 
 } // namespace

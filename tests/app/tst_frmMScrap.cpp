@@ -118,6 +118,33 @@ TEST_F(ScrapWindow, AddNumbersTheDayAndSavesTheNoteWithItsLines)
     EXPECT_EQ(lineEdit("txtScrapNo"), QString::number(number));
 }
 
+// The batch and order number are stored as the number their text begins with, decimals and
+// all; a text that begins with none is stored as "0".
+TEST_F(ScrapWindow, TheBatchAndOrderNumberAreStoredAsTheNumberTheirTextBeginsWith)
+{
+    struct Case {
+        const char *typed;
+        const char *stored;
+    };
+    const Case cases[] = {
+        {"123.7", "123.7"}, {"  42abc", "42"}, {"-5.25", "-5.25"}, {"abc", "0"}, {"", "0"}};
+    open();
+    for (const Case &c : cases) {
+        qe::test::execute(QStringLiteral("delete from T_MScrapi"));
+        qe::test::execute(QStringLiteral("delete from T_MScraph"));
+        addWithLines({{QStringLiteral("A1"), QStringLiteral("1")}});
+        window->setFieldText(QStringLiteral("TxtProdNo"), QString::fromLatin1(c.typed));
+        window->setFieldText(QStringLiteral("txtWoNo"), QString::fromLatin1(c.typed));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().isEmpty())
+            << c.typed << ": " << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalarText(QStringLiteral("select concat(F_ProdNo, '|', F_WoNo) from T_MScraph")),
+                  QStringLiteral("%1|%1").arg(QLatin1StringView(c.stored)))
+            << c.typed;
+    }
+}
+
 TEST_F(ScrapWindow, SaveRefusesAnIncompleteNoteAndWritesNothing)
 {
     struct Case {
