@@ -18,6 +18,7 @@
 #include "platform/db/Trap.h"
 #include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/purchasing/Quotations.h"
@@ -757,7 +758,8 @@ void frmCPrice::CalcLine(int row)
 }
 
 // The first value typed into a column goes into every line of the quotation; a cell of blanks
-// already holds a value.
+// already holds a value. A tax rate goes only into the lines whose rate cell is a drop-down
+// list: a rate typed as a figure stays on its own line.
 void frmCPrice::fillData(int row, int col)
 {
     auto &g = grid();
@@ -769,6 +771,9 @@ void frmCPrice::fillData(int row, int col)
         if (!g.text(r, col).isEmpty() && ++filled >= 2)
             return;
     for (int r = 1; r <= g.maxRows(); ++r) {
+        if (col == TaxCol &&
+            g.cells().formatAt(r, col).type != qe::widgets::GridCellType::ComboBox)
+            continue;
         g.setText(r, col, v);
         if (col == TaxCol || col == UnitTaxedCol)
             CalcLine(r);
