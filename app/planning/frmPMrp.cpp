@@ -364,9 +364,8 @@ void frmPMrp::showFirstBatch()
     m_tree->selectNode(m_tree->node(1));
     m_bar->setRight(Command::Update, u"0"_s);
     m_bar->setRight(Command::Delete, u"0"_s);
-    for (const HeaderLabel &h : headerLabels)
-        label(h.name).clear();
-    m_planned->clear();
+    // The boxes are emptied; the header's labels keep what they show.
+    shell::ClearForm(*this);
 }
 
 // The tree click for the windows that choose a batch here; its errors show under the caption

@@ -8,6 +8,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -133,6 +134,23 @@ TEST_F(MaterialPlan, OnlyTheUsersRightsTurnModifyQueryAndPrintOn)
         EXPECT_EQ(usable(), QString::fromLatin1(c.usable)) << c.what;
         close();
     }
+}
+
+// With no plan left the tree holds only its root: the planned purchase box is emptied, the
+// header's labels keep what they showed.
+TEST_F(MaterialPlan, ATreeOfTheRootAloneEmptiesTheBoxAndLeavesTheLabels)
+{
+    open();
+    show("202603001");
+    click(Command::Update);
+    qe::test::execute(QStringLiteral("delete from T_PMrpi"));
+    qe::test::execute(QStringLiteral("delete from T_PMrph"));
+    click(Command::Null);
+    ASSERT_EQ(window->tvwPMrp().nodeCount(), 1);
+    EXPECT_EQ(text("lblProdNo"), QStringLiteral("202603001"));
+    EXPECT_EQ(text("lblitemname"), QStringLiteral("成品一"));
+    EXPECT_EQ(text("lblNeedQty"), QStringLiteral("100.0000"));
+    EXPECT_EQ(window->findChild<QLineEdit *>(QStringLiteral("txtPlanPurQty"))->text(), QString());
 }
 
 // Lines handed to the special-material window one after the other add up there: the rows
