@@ -120,6 +120,29 @@ TEST_F(QuotationWindow, ALineComputesItsAmountsAndTheQuotationItsTotals)
     EXPECT_EQ(g.text(2, 1), QString());
 }
 
+// A line's local total is the price times quantity, discount, rate and tax, taken in that
+// order, then rounded: totals that fall on half a cent round as that order has them.
+TEST_F(QuotationWindow, TheLocalTotalIsTakenFactorByFactorFromThePrice)
+{
+    const struct {
+        const char *price, *qty, *rate, *tax, *local;
+    } cases[] = {{"1.15", "100", "1.1", "3", "130.3"}, {"0.1", "100", "0.13", "5", "1.37"}};
+    open();
+    click(Command::Add);
+    window->setFieldText(QStringLiteral("txtProviderNo"), QStringLiteral("S1"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    auto &g = window->grid();
+    qe::test::typeIntoCell(g, 1, 1, QStringLiteral("M1"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.price);
+        qe::test::typeIntoCell(g, 1, 7, QString::fromLatin1(c.qty));
+        qe::test::typeIntoCell(g, 1, 10, QString::fromLatin1(c.price));
+        qe::test::typeIntoCell(g, 1, 14, QString::fromLatin1(c.rate));
+        qe::test::typeIntoCell(g, 1, 16, QString::fromLatin1(c.tax));
+        EXPECT_EQ(g.text(1, 18), QString::fromLatin1(c.local));
+    }
+}
+
 // A tax rate typed on one line goes into the other lines only where their rate cell is a
 // drop-down list; a rate cell of figures keeps what it holds.
 TEST_F(QuotationWindow, ATaxRateFillsDownOnlyIntoDropDownRateCells)
