@@ -331,6 +331,54 @@ TEST_F(ScrapWindow, LineEntryRules)
     EXPECT_EQ(window->grid().text(2, 1), QStringLiteral("A2"));
 }
 
+// A refusal tells the clerk and moves nothing: a header check at a save leaves the focus
+// where the click on Save put it, a line check at a save opens no cell, a refused new line and a refused item
+// leave the grid's cursor where the clerk put it or the grid moved it on.
+TEST_F(ScrapWindow, ARefusalMovesNeitherTheFocusNorTheCursor)
+{
+    const struct {
+        const char *what;
+        const char *department;
+        const char *item; // typed into row 2 (the first row holds A1), none when null
+        bool addLine;     // 增加明细 after that
+        const char *message;
+        int cursor; // the grid's cursor afterwards, row * 100 + column; 0: the focus unmoved
+    } cases[] = {
+        {"header at the save", "", nullptr, false, "部门代号不能为空！", 0},
+        {"line at the save", "D1", "", false, "物料编号不能为空！", 0},
+        {"new line after an unnamed one", "D1", "", true, "你输入物料有误，或者物料为空", 205},
+        {"item repeated", "D1", "A1", false, "物料编码重复，请重新输入", 202},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        addWithLines({{QStringLiteral("A1"), QStringLiteral("1")}});
+        window->setFieldText(QStringLiteral("cboDepartmentID"), QString::fromLatin1(c.department));
+        auto &g = window->grid();
+        messages.clear();
+        if (c.item) {
+            QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+            if (*c.item)
+                qe::test::typeIntoCell(g, 2, 1, QString::fromLatin1(c.item));
+        }
+        if (c.addLine) {
+            g.setActiveCell(2, 5);
+            QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        } else if (!c.cursor) {
+            click(Command::Save);
+            // The focus stays where the click on Save left it.
+            QWidget *focus = QApplication::focusWidget();
+            EXPECT_NE(focus, window->field(QStringLiteral("cboDepartmentID")));
+            EXPECT_FALSE(focus == &g || g.isAncestorOf(focus));
+            EXPECT_EQ(g.indexWidget(g.currentIndex()), nullptr) << "a cell's editor open";
+        }
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        if (c.cursor)
+            EXPECT_EQ(g.activeRow() * 100 + g.activeCol(), c.cursor);
+        click(Command::Null);
+    }
+}
+
 TEST_F(ScrapWindow, TheBatchProposesItsOrderNumber)
 {
     qe::test::execute(QStringLiteral("insert into T_POrder (F_ProdNo, F_ItemNo, F_WoNo, "
