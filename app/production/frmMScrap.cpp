@@ -306,8 +306,14 @@ void frmMScrap::NullClick()
 void frmMScrap::DeleteClick()
 {
     if (qe::ui::msgBox(u"您确定要删除这张报废单吗？"_s, qe::ui::Buttons::YesNo,
-                       qe::ui::Icon::Information) != qe::ui::Answer::Yes)
-        return;
+                       qe::ui::Icon::Information) == qe::ui::Answer::Yes)
+        deleteShown();
+    // Whatever the answer, the tree takes the focus and shows the note it selects.
+    showSelected();
+}
+
+void frmMScrap::deleteShown()
+{
     core::clsMScraph header;
     header.ScrapNo = frame::numericValue(fieldText(NumberField));
     // The header and its lines go together; a failure leaves both.
@@ -317,11 +323,10 @@ void frmMScrap::DeleteClick()
         return prodrules::clsBusMScrapi().DeleteByScrapNo(header) == 0 ? 0 : 1;
     });
     // Only the note's leaf goes; its month stays, even when empty, until the tree is built
-    // again. The node the tree then selects is shown.
+    // again.
     if (QTreeWidgetItem *node = tree().currentItem();
         deleted == 1 && node && node->parent() && node->parent()->parent())
         tree().removeNode(node);
-    showSelected();
 }
 
 } // namespace prodapp

@@ -432,10 +432,15 @@ TEST_F(ScrapWindow, DeleteRemovesTheNoteWithItsLinesAndLeavesItsMonth)
     store(today + 1, {{"A1", 4}, {"A2", 1}});
     open();
     ASSERT_EQ(lineEdit("txtScrapNo"), QString::number(today + 1));
+    // No deletes nothing; the tree still takes the focus and shows its note again.
+    window->setFieldText(QStringLiteral("txtRemark"), QStringLiteral("草稿"));
+    window->field(QStringLiteral("txtRemark"))->setFocus();
     messages.answerNext(qe::ui::Answer::No);
     click(Command::Delete);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确定要删除这张报废单吗？")});
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_MScrapi")).toInt(), 3);
+    EXPECT_EQ(lineEdit("txtRemark"), QString());
+    EXPECT_EQ(QApplication::focusWidget(), &window->tree());
     click(Command::Delete);
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_MScraph")).toInt(), 1);
     EXPECT_EQ(storedLines(), QStringLiteral("A1=1"));
