@@ -36,6 +36,7 @@ FormWindow::FormWindow(FormDeclaration declaration, std::unique_ptr<RecordSource
             return row.command == Command::Query && row.viewing != CommandState::Off;
         });
     m_activationAppliesRights = declaration.activationAppliesRights;
+    m_activationTellsErrors = declaration.activationTellsErrors;
     m_commands = new CommandTable(*m_bar, declaration.commands, [this] { rightsStep(); });
     if (!declaration.treeName.isEmpty()) {
         m_tree = new qe::widgets::NodeTree(this);
@@ -135,6 +136,8 @@ void FormWindow::Form_Activate()
     if (!m_activationAppliesRights)
         return;
     m_rightsOverEditing = m_mode != WindowMode::Viewing;
+    if (m_activationTellsErrors)
+        return refreshCommands();
     // Every step runs whatever the one before did, and nothing is shown.
     try {
         refreshCommands();

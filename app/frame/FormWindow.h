@@ -42,6 +42,9 @@ struct FormDeclaration {
     // changed: then beside Save and Cancel, until the mode changes. false: an activation
     // changes no command.
     bool activationAppliesRights = false;
+    // An error the activation's rights step lets through ends the activation and shows in the
+    // window's error box; false: the activation passes over it without a message.
+    bool activationTellsErrors = false;
 };
 
 // The form window: one record at a time in declared fields under its declared toolbar. The
@@ -123,6 +126,7 @@ private:
     bool m_treeHeadingBold = false;
     bool m_rightsWithQuery = false;
     bool m_activationAppliesRights = false;
+    bool m_activationTellsErrors = false;
     bool m_rightsOverEditing = false; // an activation read the rights again in this edit
     WindowMode m_mode = WindowMode::Viewing;
 };

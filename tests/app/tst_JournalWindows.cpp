@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -2753,10 +2754,18 @@ TEST_F(ChartOfAccounts, TheLevelOneAccountsAreSeededWholeOrNotAtAll)
     qe::test::execute(u"create trigger refuse_chart before insert on t_oact for each row begin "
                       "if new.F_AcctCode = '损益' then signal sqlstate '45000' set message_text "
                       "= 'refused'; end if; end"_s);
-    openWindow(u"FrmAOact"_s);
+    auto *chart = qobject_cast<ledgerapp::FrmAOact *>(openWindow(u"FrmAOact"_s));
     qe::test::execute(u"drop trigger refuse_chart"_s);
     EXPECT_TRUE(messages.texts().contains(u"refused"_s)) << qPrintable(messages.texts().join(u'|'));
     EXPECT_EQ(accounts(), before);
+    // The refusal is told and the opening goes on: the chart as it stands listed, idle.
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->tree().nodeCount(), 1);
+    EXPECT_EQ(chart->windowMode(), WindowMode::Viewing);
+    EXPECT_FALSE(chart->addButton(false).isEnabled());
+    EXPECT_FALSE(chart->addButton(true).isEnabled());
+    EXPECT_FALSE(chart->detail().isEnabled());
+    EXPECT_TRUE(chart->findChild<QLineEdit *>(u"txtAcctCode"_s)->isReadOnly());
 }
 
 // Another workstation writing the chart while it is seeded holds the seeding past the lock
@@ -2817,6 +2826,99 @@ TEST_F(ChartOfAccounts, AnAccountIsAddedBelowItsAnchorAndGuardedOnDelete)
     EXPECT_EQ(messages.texts(), QStringList{u"您确实需要删除1001的记录吗？"_s});
     EXPECT_EQ(messages.messages().value(0).title, u"QuennickERP"_s);
     EXPECT_EQ(window->tree().nodeCount(), 6);
+}
+
+// A chart that cannot be read again is told, and the step that reads it goes on: Cancel of an
+// add and a delete answered Cancel end idle, the fields emptied and locked, the add buttons off.
+TEST_F(ChartOfAccounts, AChartThatCannotBeReadAgainLeavesTheWindowIdle)
+{
+    open(); // seeds the level-one accounts
+    close();
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Levels, "
+                      "F_FatherNum, F_Postable) values ('1001', '现金', 1, 2, '资产', 'Y')"_s);
+    const QString away = u"rename table t_oact to t_oact_away"_s;
+    const struct {
+        Command start, end;
+    } cases[] = {{Command::Add, Command::Null}, {Command::Delete, Command::Delete}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.start));
+        open();
+        window->showAccount(u"1001"_s);
+        if (c.start == Command::Add) {
+            click(Command::Add);
+            window->addButton(true).click();
+            qe::test::execute(away);
+        }
+        QStringList told;
+        const qe::ui::MessageHandler recorder =
+            qe::ui::setMessageHandler([&](const qe::ui::Message &m) {
+                told.append(m.text);
+                if (m.text.startsWith(u"您确实需要删除"_s))
+                    qe::test::execute(away);
+                return qe::ui::Answer::Cancel;
+            });
+        click(c.end);
+        qe::ui::setMessageHandler(recorder);
+        qe::test::execute(u"rename table t_oact_away to t_oact"_s);
+        EXPECT_EQ(told.size(), c.start == Command::Add ? 1 : 2) << qPrintable(told.join(u'|'));
+        EXPECT_TRUE(told.value(told.size() - 1).contains(u"t_oact"_s, Qt::CaseInsensitive))
+            << qPrintable(told.join(u'|'));
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_FALSE(window->addButton(false).isEnabled());
+        EXPECT_FALSE(window->addButton(true).isEnabled());
+        EXPECT_FALSE(window->detail().isEnabled());
+        auto *code = window->findChild<QLineEdit *>(u"txtAcctCode"_s);
+        EXPECT_TRUE(code->text().isEmpty());
+        EXPECT_TRUE(code->isReadOnly());
+        EXPECT_EQ(window->tree().nodeCount(), 0);
+        close();
+    }
+}
+
+// The delete's question waits while other workstations go on: an account posted to or given a
+// sub-account before the clerk answers is refused under its lock with the checks' own message
+// and kept; one left as it was is deleted.
+TEST_F(ChartOfAccounts, AnAccountPostedToOrGivenASubAccountDuringTheQuestionIsKept)
+{
+    open(); // seeds the level-one accounts
+    close();
+    const struct {
+        const char *meanwhile;
+        QString refusal; // empty: deleted
+    } cases[] = {
+        {"insert into t_jdt1 (F_TransId, F_No, F_Account) values (1, '1', '1001')",
+         u"已经引用,不能删除"_s},
+        {"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Levels, F_FatherNum, "
+         "F_Postable) values ('100101', '零钱', 1, 3, '1001', 'Y')",
+         u"有下级物料，不能删除"_s},
+        {"select 1", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        qe::test::execute(u"delete from t_jdt1"_s);
+        qe::test::execute(u"delete from t_oact where F_Levels > 1"_s);
+        qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Levels, "
+                          "F_FatherNum, F_Postable) values ('1001', '现金', 1, 2, '资产', 'Y')"_s);
+        open();
+        window->showAccount(u"1001"_s);
+        QStringList told;
+        const qe::ui::MessageHandler recorder =
+            qe::ui::setMessageHandler([&](const qe::ui::Message &m) {
+                told.append(m.text);
+                if (m.text.startsWith(u"您确实需要删除"_s))
+                    qe::test::execute(QString::fromUtf8(c.meanwhile));
+                return qe::ui::Answer::Ok;
+            });
+        click(Command::Delete);
+        qe::ui::setMessageHandler(recorder);
+        QStringList expected{u"您确实需要删除1001的记录吗？"_s};
+        if (!c.refusal.isEmpty())
+            expected.append(c.refusal);
+        EXPECT_EQ(told, expected);
+        EXPECT_EQ(accounts().contains(u"1001|1|2|资产|Y"_s), !c.refusal.isEmpty());
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        close();
+    }
 }
 
 // Each activation reads the rights again: beside an add or a modify, Add, Modify and Delete come
@@ -2966,6 +3068,25 @@ TEST_F(ChartOfAccounts, ACatalogueWithoutTheWindowLeavesTheButtonsAsTheyStood)
     }
 }
 
+// A rights step that cannot read the catalogue or the user's rights tells the error's own text
+// in the information box under the program's title, once, and the activation ends there.
+TEST_F(ChartOfAccounts, AnActivationThatCannotReadTheRightsTellsWhy)
+{
+    open(); // seeds the level-one accounts
+    for (const QString table : {u"T_SModule"_s, u"T_SRight"_s}) {
+        SCOPED_TRACE(table.toStdString());
+        qe::test::execute(u"rename table %1 to gone"_s.arg(table));
+        messages.clear();
+        window->activate();
+        qe::test::execute(u"rename table gone to %1"_s.arg(table));
+        ASSERT_EQ(messages.messages().size(), 1) << qPrintable(messages.texts().join(u'|'));
+        EXPECT_TRUE(messages.texts().value(0).contains(table, Qt::CaseInsensitive))
+            << qPrintable(messages.texts().value(0));
+        EXPECT_EQ(messages.messages().value(0).icon, qe::ui::Icon::Information);
+        EXPECT_EQ(messages.messages().value(0).title, u"Quennick软件"_s);
+    }
+}
+
 // The tree and the two buttons follow the window (15 twips to a pixel): the tree as wide as the
 // window less its left and 100 twips, as high as the window less the buttons' height, its top
 // and 600 twips; the buttons side by side, their top the window's height less theirs and 500
@@ -3091,6 +3212,40 @@ TEST_F(ChartOfAccounts, NoSubAccountBelowLevelTenAndLockedListsStayUngreyed)
             EXPECT_TRUE(window->list(name).isEnabled()) << qPrintable(name);
         click(Command::Null);
     }
+}
+
+// The tree shows text only: beside an account of any level that has sub-accounts, the place of
+// the lines and the expand button stays blank, every sub-account listed under it. Header and
+// detail stand in a frame without caption.
+TEST_F(ChartOfAccounts, TheTreeShowsTextOnlyAndTheOptionsStandInAFrame)
+{
+    open(); // seeds the level-one accounts
+    close();
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Levels, "
+                      "F_FatherNum, F_Postable) values ('1001', '现金', 1, 2, '资产', 'N'), "
+                      "('100101', '零钱', 1, 3, '1001', 'Y')"_s);
+    open();
+    qe::widgets::NodeTree &tree = window->tree();
+    ASSERT_EQ(tree.nodeCount(), 8);
+    const QImage shown = tree.viewport()->grab().toImage();
+    for (const QString &key : {u"Key资产"_s, u"Key1001"_s, u"Key100101"_s}) {
+        SCOPED_TRACE(key.toStdString());
+        QTreeWidgetItem *node = tree.nodeByKey(key);
+        ASSERT_NE(node, nullptr);
+        const QRect text = tree.visualItemRect(node);
+        ASSERT_FALSE(text.isEmpty()) << "listed, its parent expanded";
+        const QRect branch(text.left() - tree.indentation(), text.top(), tree.indentation(),
+                           text.height());
+        const QRgb blank = shown.pixel(0, text.center().y());
+        for (int x = std::max(0, branch.left()); x < branch.right(); ++x)
+            for (int y = branch.top(); y <= branch.bottom(); ++y)
+                ASSERT_EQ(shown.pixel(x, y), blank) << x << "," << y;
+    }
+    auto *postable = window->findChild<QGroupBox *>(u"Postable"_s);
+    ASSERT_NE(postable, nullptr);
+    EXPECT_TRUE(postable->title().isEmpty());
+    EXPECT_TRUE(postable->isAncestorOf(&window->detail()));
+    EXPECT_TRUE(postable->isAncestorOf(window->findChild<QRadioButton *>(u"Option1"_s)));
 }
 
 TEST_F(ChartOfAccounts, AnAccountsBalanceShowsToTheCentWithoutAnExponent)

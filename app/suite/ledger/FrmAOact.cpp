@@ -15,7 +15,9 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -62,8 +64,22 @@ frame::FormDeclaration chartOfAccounts()
                    field(u"txtAcctFrg"_s, {}, u"外部代码"_s).at(6, 0),
                    field(u"txtRemark"_s, {}, u"备注"_s).at(7, 0)},
         .activationAppliesRights = true,
+        .activationTellsErrors = true,
     };
 }
+
+// The chart's tree draws its accounts as text only: no branch lines and no expand buttons at
+// any level, the children indented under their parents.
+class TextOnlyTree : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override
+    {
+        if (element != PE_IndicatorBranch)
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
 
 qe::db::Cursor run(const QString &sql, const qe::db::Params &values = {})
 {
@@ -81,7 +97,11 @@ FrmAOact::FrmAOact(QWidget *parent)
     m_tree->setObjectName(u"AcctView"_s);
     m_tree->setHeaderHidden(true);
     m_tree->setFocusColours(true);
-    // The chart shows its accounts as text only, every node expanded: no expand buttons.
+    // The chart shows its accounts as text only, every node expanded: no lines and no expand
+    // buttons.
+    auto *textOnly = new TextOnlyTree;
+    textOnly->setParent(m_tree);
+    m_tree->setStyle(textOnly);
     m_tree->setRootIsDecorated(false);
     m_tree->setItemsExpandable(false);
     m_header->setObjectName(u"Option1"_s);
@@ -92,10 +112,13 @@ FrmAOact::FrmAOact(QWidget *parent)
     for (int level = 1; level <= 10; ++level)
         list(u"cboLevels"_s).addItem(QString::number(level));
     auto *grid = static_cast<QGridLayout *>(form().layout());
-    auto *postable = new QHBoxLayout;
-    postable->addWidget(m_header);
-    postable->addWidget(m_detail);
-    grid->addLayout(postable, 8, 1);
+    // Header or detail: the two options in a frame without caption.
+    auto *postable = new QGroupBox(&form());
+    postable->setObjectName(u"Postable"_s);
+    auto *options = new QHBoxLayout(postable);
+    options->addWidget(m_header);
+    options->addWidget(m_detail);
+    grid->addWidget(postable, 8, 1);
     // The fields, the tree and the two buttons stand where the design puts them, the fields
     // left of the tree; the resize stretches the tree to the window, the buttons below it.
     auto *body = new QWidget(this);
@@ -163,8 +186,9 @@ void FrmAOact::Form_Load()
 {
     // The six level-one accounts are the chart's fixed roots, seeded whole or not at all; the
     // count is read under the seeding's lock, so two workstations opening an empty chart at
-    // once seed it once, and a seeding the other held up past the lock wait runs again.
-    const qint16 seeded = qe::db::atomically(qe::db::Trap::plain(), 0, []() -> qint16 {
+    // once seed it once, and a seeding the other held up past the lock wait runs again. A
+    // seeding refused is told, and the opening goes on over the chart as it stands.
+    qe::db::atomically(qe::db::Trap::plain(), 0, []() -> qint16 {
         qe::db::Cursor count = run(u"select count(F_AcctCode) from t_oact for update"_s);
         if (count.next() && count.value(0).toInt() < LevelOne.size()) {
             run(u"delete from t_oact"_s);
@@ -175,9 +199,6 @@ void FrmAOact::Form_Load()
         }
         return 1;
     });
-    // A trapped error ends the opening where it came.
-    if (seeded != 1)
-        return;
     loadTree();
     clearFields();
     backToIdle();
@@ -186,11 +207,13 @@ void FrmAOact::Form_Load()
 void FrmAOact::loadTree()
 {
     m_tree->removeAll();
-    qe::db::Cursor rows = run(u"select F_AcctCode, F_AcctName, F_Levels, F_FatherNum from t_oact "
-                              "order by F_AcctType, F_Levels, F_FatherNum, F_AcctCode"_s);
-    // An account whose parent is not listed before it (missing, or of a type that sorts later)
-    // stops the listing there with its message; the accounts before it stay, not expanded.
+    // A failed read, or an account whose parent is not listed before it (missing, or of a type
+    // that sorts later), stops the listing there with its message; the accounts before it stay,
+    // not expanded, and the caller goes on.
     trapped([&] {
+        qe::db::Cursor rows =
+            run(u"select F_AcctCode, F_AcctName, F_Levels, F_FatherNum from t_oact "
+                "order by F_AcctType, F_Levels, F_FatherNum, F_AcctCode"_s);
         while (rows.next()) {
             const QString code = rows.value(0).toString(), name = rows.value(1).toString();
             const bool root = rows.value(2).toInt() == 1;
@@ -431,10 +454,33 @@ void FrmAOact::DeleteClick()
         return say(u"有下级物料，不能删除"_s);
     if (qe::ui::confirmedUnderProgramTitle(
             u"您确实需要删除"_s + frame::fieldText(field(u"txtAcctCode"_s)) + u"的记录吗？"_s))
-        run(u"delete from t_oact where F_AcctCode = ?"_s, {code});
+        deleteAccount(code);
     loadTree();
     clearFields();
     refreshCommands();
+}
+
+// The question waits for the clerk while other workstations go on: under the account's lock
+// the two checks run again on the rows as they stand now, and an account posted to or given a
+// sub-account meanwhile is refused with the same message and kept.
+void FrmAOact::deleteAccount(const QString &code)
+{
+    qe::db::atomically(trapIn(errorBox()), 0, [&]() -> qint16 {
+        run(u"select F_AcctCode from t_oact where F_AcctCode = ? for update"_s, {code});
+        if (run(u"select 1 from t_jdt1 where F_Account = ? limit 1 lock in share mode"_s, {code})
+                .next()) {
+            say(u"已经引用,不能删除"_s);
+            return 0;
+        }
+        if (run(u"select 1 from t_oact where F_FatherNum = ? limit 1 lock in share mode"_s,
+                {code})
+                .next()) {
+            say(u"有下级物料，不能删除"_s);
+            return 0;
+        }
+        run(u"delete from t_oact where F_AcctCode = ?"_s, {code});
+        return 1;
+    });
 }
 
 void FrmAOact::NullClick()

@@ -50,6 +50,7 @@ private:
     void addBelow();
     void backToIdle();
     void endEntryLeavingItShown();
+    void deleteAccount(const QString &code);
 
     // The account an add starts from.
     struct Anchor {
