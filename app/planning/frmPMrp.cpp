@@ -325,11 +325,10 @@ void frmPMrp::Form_Load()
     button(u"cmdCount"_s).setEnabled(false);
     button(u"cmdStop"_s).hide();
     button(u"cmdSpe"_s).setEnabled(false);
-    // Modify, Query and Print until the user's rights say otherwise; Add, Delete and Refresh
-    // have nothing to do here.
+    // Every button starts off: only the user's rights turn Modify, Query and Print on, so a
+    // window without a catalogue entry or a rights row for the user grants nothing. Add,
+    // Delete and Refresh have nothing to do here.
     m_bar->setRightStr(u"00000000"_s);
-    for (Command c : {Command::Update, Command::Query, Command::Print})
-        m_bar->setRight(c, u"1"_s);
     BuildMonthTree();
     showFirstBatch();
     ApplyToolbarRights();
@@ -365,9 +364,8 @@ void frmPMrp::showFirstBatch()
     m_tree->selectNode(m_tree->node(1));
     m_bar->setRight(Command::Update, u"0"_s);
     m_bar->setRight(Command::Delete, u"0"_s);
-    for (const HeaderLabel &h : headerLabels)
-        label(h.name).clear();
-    m_planned->clear();
+    // The boxes are emptied; the header's labels keep what they show.
+    shell::ClearForm(*this);
 }
 
 // The tree click for the windows that choose a batch here; its errors show under the caption

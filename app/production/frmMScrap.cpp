@@ -41,8 +41,13 @@ std::optional<QVariantMap> batchOrder(const QString &batch)
 
 frame::DocumentDeclaration scrapWindow()
 {
-    const auto required = [](const QString &message) { return Check::required(message).keep(); };
-    const auto onSave = [](const Check &check) { return check.when(Check::OnSave).keep(); };
+    // No refusal of this window moves the focus or the grid's cursor: its message alone tells
+    // the clerk what to put right.
+    const auto told = [](const Check &check) { return check.leavesFocus(); };
+    const auto required = [&](const QString &message) {
+        return told(Check::required(message).keep());
+    };
+    const auto onSave = [&](const Check &check) { return told(check.when(Check::OnSave).keep()); };
     const QStringList item = {u"ItemName"_s, u"ItemDesc"_s, u"Unit"_s};
     return {
         .window = {.formName = u"frmMScrap"_s,
@@ -73,12 +78,12 @@ frame::DocumentDeclaration scrapWindow()
                    frame::textField(u"txtWoNo"_s, u"生产单号外发单号"_s, 2, 1, u"WoNo"_s),
                    frame::textField(u"txtRemark"_s, u"备注"_s, 3, 0, u"Remark"_s)},
         .columns = {column(u"ItemNo"_s, u"物料编号"_s, 12)
-                        .check(Check::unique(u"物料编码重复，请重新输入"_s))
+                        .check(told(Check::unique(u"物料编码重复，请重新输入"_s)))
                         // An emptied item is one not on file: its name, description and
                         // unit go with it.
-                        .check(Check::lookUp(engapp::itemLookUp(), u"物料编号不存在！"_s)
-                                   .fills(item)
-                                   .looksUpEmpty())
+                        .check(told(Check::lookUp(engapp::itemLookUp(), u"物料编号不存在！"_s)
+                                        .fills(item)
+                                        .looksUpEmpty()))
                         .check(required(u"物料编号不能为空！"_s))
                         .check(onSave(Check::lookUp(engapp::itemLookUp(), u"物料编号不存在！"_s))),
                     // A new line only follows a line whose item was found (its name is shown).
@@ -109,11 +114,11 @@ frame::DocumentDeclaration scrapWindow()
     };
 }
 
-// The batch and order number as the note stores them: the text's leading number in plain
-// digits, "0" for a text that begins with none.
+// The batch and order number as the note stores them: the text's leading number as plain
+// figures, its decimals kept ("123.7" stays "123.7"), "0" for a text that begins with none.
 QString storedNumber(const QString &text)
 {
-    return QString::number(frame::numericValue(text), 'f', 0);
+    return qe::numberText(frame::numericValue(text));
 }
 
 } // namespace
@@ -301,8 +306,14 @@ void frmMScrap::NullClick()
 void frmMScrap::DeleteClick()
 {
     if (qe::ui::msgBox(u"您确定要删除这张报废单吗？"_s, qe::ui::Buttons::YesNo,
-                       qe::ui::Icon::Information) != qe::ui::Answer::Yes)
-        return;
+                       qe::ui::Icon::Information) == qe::ui::Answer::Yes)
+        deleteShown();
+    // Whatever the answer, the tree takes the focus and shows the note it selects.
+    showSelected();
+}
+
+void frmMScrap::deleteShown()
+{
     core::clsMScraph header;
     header.ScrapNo = frame::numericValue(fieldText(NumberField));
     // The header and its lines go together; a failure leaves both.
@@ -312,11 +323,10 @@ void frmMScrap::DeleteClick()
         return prodrules::clsBusMScrapi().DeleteByScrapNo(header) == 0 ? 0 : 1;
     });
     // Only the note's leaf goes; its month stays, even when empty, until the tree is built
-    // again. The node the tree then selects is shown.
+    // again.
     if (QTreeWidgetItem *node = tree().currentItem();
         deleted == 1 && node && node->parent() && node->parent()->parent())
         tree().removeNode(node);
-    showSelected();
 }
 
 } // namespace prodapp

@@ -30,6 +30,8 @@ private:
     void LoadMonthTree();
     bool FillHeader(core::clsMScraph &header);
     qint16 writeNote(core::clsMScraph &header, QList<core::clsMScrapi> &lines);
+    // Deletes the shown note with its lines and takes its leaf out of the tree.
+    void deleteShown();
     void showSelected();
 };
 

@@ -18,6 +18,7 @@
 #include "platform/db/Trap.h"
 #include "platform/ui/ProgramTitle.h"
 #include "platform/widgets/Grid.h"
+#include "platform/widgets/GridModel.h"
 #include "platform/widgets/NodeTree.h"
 #include "rules/engineering/clsBusEItem.h"
 #include "rules/purchasing/Quotations.h"
@@ -117,6 +118,30 @@ std::optional<double> rateOfCurrencyNamed(const QString &text)
         if (c.CurrencyID.trimmed() == text)
             return c.CurrencyExchangeRate;
     return std::nullopt;
+}
+
+// The figures of a line its amounts come from: quantity, untaxed price, what is left after the
+// discount, exchange rate and the tax as a share of the price.
+struct LineFigures {
+    double q, p, k, r, tax;
+};
+
+LineFigures lineFigures(const qe::widgets::Grid &g, int row)
+{
+    return {value(g.text(row, LowCol)), value(g.text(row, PriceCol)),
+            1 - value(g.text(row, DiscountCol)) / 100, value(g.text(row, RateCol)),
+            value(g.text(row, TaxCol)) / 100};
+}
+
+// The line's total in its currency, its taxed unit price and its total in the local currency,
+// each product taken factor by factor from the price on: the order decides where a total that
+// falls on half a cent is rounded.
+void writeAmounts(qe::widgets::Grid &g, int row, const LineFigures &f)
+{
+    const double t = 1 + f.tax;
+    g.setText(row, FcCol, numberText(f.p * f.q * f.k));
+    g.setText(row, UnitTaxedCol, numberText(rounded(f.p * f.k * f.r * t, 6)));
+    g.setText(row, LcCol, numberText(rounded(f.p * f.q * f.k * f.r * t, 2)));
 }
 
 // A typed quantity, discount or price reads as a number, a validity as a date; empty passes.
@@ -746,18 +771,12 @@ void frmCPrice::CalcLine(int row)
     // A line without a rate is taken in the local currency; a typed rate stands, 0 as well.
     if (g.text(row, RateCol).trimmed().isEmpty())
         g.setText(row, RateCol, u"1"_s);
-    const double q = value(g.text(row, LowCol));
-    const double p = value(g.text(row, PriceCol));
-    const double k = 1 - value(g.text(row, DiscountCol)) / 100;
-    const double r = value(g.text(row, RateCol));
-    const double t = 1 + value(g.text(row, TaxCol)) / 100;
-    g.setText(row, FcCol, numberText(p * q * k));
-    g.setText(row, UnitTaxedCol, numberText(rounded(p * k * r * t, 6)));
-    g.setText(row, LcCol, numberText(rounded(p * q * k * r * t, 2)));
+    writeAmounts(g, row, lineFigures(g, row));
 }
 
 // The first value typed into a column goes into every line of the quotation; a cell of blanks
-// already holds a value.
+// already holds a value. A tax rate goes only into the lines whose rate cell is a drop-down
+// list: a rate typed as a figure stays on its own line.
 void frmCPrice::fillData(int row, int col)
 {
     auto &g = grid();
@@ -769,6 +788,9 @@ void frmCPrice::fillData(int row, int col)
         if (!g.text(r, col).isEmpty() && ++filled >= 2)
             return;
     for (int r = 1; r <= g.maxRows(); ++r) {
+        if (col == TaxCol &&
+            g.cells().formatAt(r, col).type != qe::widgets::GridCellType::ComboBox)
+            continue;
         g.setText(r, col, v);
         if (col == TaxCol || col == UnitTaxedCol)
             CalcLine(r);
@@ -836,18 +858,12 @@ void frmCPrice::RecalcTotals()
     double before = 0;
     double tax = 0;
     for (int row = 1; row <= g.maxRows(); ++row) {
-        const double q = value(g.text(row, LowCol));
-        const double p = value(g.text(row, PriceCol));
-        const double f = 1 - value(g.text(row, DiscountCol)) / 100;
-        const double t = value(g.text(row, TaxCol)) / 100;
         if (value(g.text(row, RateCol)) == 0)
             g.setText(row, RateCol, u"1"_s);
-        const double r = value(g.text(row, RateCol));
-        g.setText(row, FcCol, numberText(q * p * f));
-        g.setText(row, UnitTaxedCol, numberText(rounded(f * p * r * (1 + t), 6)));
-        g.setText(row, LcCol, numberText(rounded(q * p * f * (1 + t) * r, 2)));
-        before += rounded(q * p * f * r, 2);
-        tax += rounded(q * p * f * r * t, 2);
+        const LineFigures f = lineFigures(g, row);
+        writeAmounts(g, row, f);
+        before += rounded(f.q * f.p * f.k * f.r, 2);
+        tax += rounded(f.q * f.p * f.k * f.r * f.tax, 2);
     }
     setFieldText(u"txtTotalBefore"_s, numberText(before));
     setFieldText(u"txtTax"_s, numberText(tax));

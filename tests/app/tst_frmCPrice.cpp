@@ -120,6 +120,66 @@ TEST_F(QuotationWindow, ALineComputesItsAmountsAndTheQuotationItsTotals)
     EXPECT_EQ(g.text(2, 1), QString());
 }
 
+// A line's local total is the price times quantity, discount, rate and tax, taken in that
+// order, then rounded: totals that fall on half a cent round as that order has them.
+TEST_F(QuotationWindow, TheLocalTotalIsTakenFactorByFactorFromThePrice)
+{
+    const struct {
+        const char *price, *qty, *rate, *tax, *local;
+    } cases[] = {{"1.15", "100", "1.1", "3", "130.3"}, {"0.1", "100", "0.13", "5", "1.37"}};
+    open();
+    click(Command::Add);
+    window->setFieldText(QStringLiteral("txtProviderNo"), QStringLiteral("S1"));
+    QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+    auto &g = window->grid();
+    qe::test::typeIntoCell(g, 1, 1, QStringLiteral("M1"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.price);
+        qe::test::typeIntoCell(g, 1, 7, QString::fromLatin1(c.qty));
+        qe::test::typeIntoCell(g, 1, 10, QString::fromLatin1(c.price));
+        qe::test::typeIntoCell(g, 1, 14, QString::fromLatin1(c.rate));
+        qe::test::typeIntoCell(g, 1, 16, QString::fromLatin1(c.tax));
+        EXPECT_EQ(g.text(1, 18), QString::fromLatin1(c.local));
+    }
+}
+
+// A tax rate typed on one line goes into the other lines only where their rate cell is a
+// drop-down list; a rate cell of figures keeps what it holds.
+TEST_F(QuotationWindow, ATaxRateFillsDownOnlyIntoDropDownRateCells)
+{
+    const struct {
+        const char *what;
+        bool dropDown; // the second line's rate cell
+        const char *rate;
+        const char *local; // the second line's local total
+    } cases[] = {{"figures", false, "", "200"}, {"drop-down", true, "5", "210"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        click(Command::Add);
+        window->setFieldText(QStringLiteral("txtProviderNo"), QStringLiteral("S1"));
+        auto &g = window->grid();
+        for (const char *item : {"M1", "M2"}) {
+            QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+            qe::test::typeIntoCell(g, g.maxRows(), 1, QString::fromLatin1(item));
+            qe::test::typeIntoCell(g, g.maxRows(), 7, QStringLiteral("100"));
+            qe::test::typeIntoCell(g, g.maxRows(), 10, QStringLiteral("2"));
+        }
+        if (c.dropDown) {
+            qe::widgets::GridCellFormat list;
+            list.type = qe::widgets::GridCellType::ComboBox;
+            list.items = {QStringLiteral("5"), QStringLiteral("17")};
+            g.setCellFormat(2, 16, list);
+        }
+        g.setText(2, 16, QString());
+        qe::test::typeIntoCell(g, 1, 16, QStringLiteral("5"));
+        EXPECT_EQ(g.text(1, 18), QStringLiteral("210"));
+        EXPECT_EQ(g.text(2, 16), QString::fromLatin1(c.rate));
+        EXPECT_EQ(g.text(2, 18), QString::fromLatin1(c.local));
+        close();
+    }
+}
+
 // The next line wants the last one's item and untaxed price; a price of blanks is one typed.
 TEST_F(QuotationWindow, TheNextLineWantsTheLastLinesItemAndPrice)
 {

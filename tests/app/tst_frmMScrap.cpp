@@ -118,6 +118,33 @@ TEST_F(ScrapWindow, AddNumbersTheDayAndSavesTheNoteWithItsLines)
     EXPECT_EQ(lineEdit("txtScrapNo"), QString::number(number));
 }
 
+// The batch and order number are stored as the number their text begins with, decimals and
+// all; a text that begins with none is stored as "0".
+TEST_F(ScrapWindow, TheBatchAndOrderNumberAreStoredAsTheNumberTheirTextBeginsWith)
+{
+    struct Case {
+        const char *typed;
+        const char *stored;
+    };
+    const Case cases[] = {
+        {"123.7", "123.7"}, {"  42abc", "42"}, {"-5.25", "-5.25"}, {"abc", "0"}, {"", "0"}};
+    open();
+    for (const Case &c : cases) {
+        qe::test::execute(QStringLiteral("delete from T_MScrapi"));
+        qe::test::execute(QStringLiteral("delete from T_MScraph"));
+        addWithLines({{QStringLiteral("A1"), QStringLiteral("1")}});
+        window->setFieldText(QStringLiteral("TxtProdNo"), QString::fromLatin1(c.typed));
+        window->setFieldText(QStringLiteral("txtWoNo"), QString::fromLatin1(c.typed));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().isEmpty())
+            << c.typed << ": " << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(scalarText(QStringLiteral("select concat(F_ProdNo, '|', F_WoNo) from T_MScraph")),
+                  QStringLiteral("%1|%1").arg(QLatin1StringView(c.stored)))
+            << c.typed;
+    }
+}
+
 TEST_F(ScrapWindow, SaveRefusesAnIncompleteNoteAndWritesNothing)
 {
     struct Case {
@@ -304,6 +331,54 @@ TEST_F(ScrapWindow, LineEntryRules)
     EXPECT_EQ(window->grid().text(2, 1), QStringLiteral("A2"));
 }
 
+// A refusal tells the clerk and moves nothing: a header check at a save leaves the focus
+// where the click on Save put it, a line check at a save opens no cell, a refused new line and a refused item
+// leave the grid's cursor where the clerk put it or the grid moved it on.
+TEST_F(ScrapWindow, ARefusalMovesNeitherTheFocusNorTheCursor)
+{
+    const struct {
+        const char *what;
+        const char *department;
+        const char *item; // typed into row 2 (the first row holds A1), none when null
+        bool addLine;     // 增加明细 after that
+        const char *message;
+        int cursor; // the grid's cursor afterwards, row * 100 + column; 0: the focus unmoved
+    } cases[] = {
+        {"header at the save", "", nullptr, false, "部门代号不能为空！", 0},
+        {"line at the save", "D1", "", false, "物料编号不能为空！", 0},
+        {"new line after an unnamed one", "D1", "", true, "你输入物料有误，或者物料为空", 205},
+        {"item repeated", "D1", "A1", false, "物料编码重复，请重新输入", 202},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        addWithLines({{QStringLiteral("A1"), QStringLiteral("1")}});
+        window->setFieldText(QStringLiteral("cboDepartmentID"), QString::fromLatin1(c.department));
+        auto &g = window->grid();
+        messages.clear();
+        if (c.item) {
+            QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+            if (*c.item)
+                qe::test::typeIntoCell(g, 2, 1, QString::fromLatin1(c.item));
+        }
+        if (c.addLine) {
+            g.setActiveCell(2, 5);
+            QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        } else if (!c.cursor) {
+            click(Command::Save);
+            // The focus stays where the click on Save left it.
+            QWidget *focus = QApplication::focusWidget();
+            EXPECT_NE(focus, window->field(QStringLiteral("cboDepartmentID")));
+            EXPECT_FALSE(focus == &g || g.isAncestorOf(focus));
+            EXPECT_EQ(g.indexWidget(g.currentIndex()), nullptr) << "a cell's editor open";
+        }
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+        if (c.cursor)
+            EXPECT_EQ(g.activeRow() * 100 + g.activeCol(), c.cursor);
+        click(Command::Null);
+    }
+}
+
 TEST_F(ScrapWindow, TheBatchProposesItsOrderNumber)
 {
     qe::test::execute(QStringLiteral("insert into T_POrder (F_ProdNo, F_ItemNo, F_WoNo, "
@@ -357,10 +432,15 @@ TEST_F(ScrapWindow, DeleteRemovesTheNoteWithItsLinesAndLeavesItsMonth)
     store(today + 1, {{"A1", 4}, {"A2", 1}});
     open();
     ASSERT_EQ(lineEdit("txtScrapNo"), QString::number(today + 1));
+    // No deletes nothing; the tree still takes the focus and shows its note again.
+    window->setFieldText(QStringLiteral("txtRemark"), QStringLiteral("草稿"));
+    window->field(QStringLiteral("txtRemark"))->setFocus();
     messages.answerNext(qe::ui::Answer::No);
     click(Command::Delete);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("您确定要删除这张报废单吗？")});
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_MScrapi")).toInt(), 3);
+    EXPECT_EQ(lineEdit("txtRemark"), QString());
+    EXPECT_EQ(QApplication::focusWidget(), &window->tree());
     click(Command::Delete);
     EXPECT_EQ(qe::test::scalar(QStringLiteral("select count(*) from T_MScraph")).toInt(), 1);
     EXPECT_EQ(storedLines(), QStringLiteral("A1=1"));

@@ -8,6 +8,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -102,6 +103,54 @@ TEST_F(MaterialPlan, ABatchShowsItsFiguresAndSavedLines)
     EXPECT_EQ(text("lblStatus"), QStringLiteral("结案"));
     click(Command::Update);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("此订单 已经取消或已经结案不能修改")});
+}
+
+// Modify, Query and Print are on only as the user's rights say: a window the catalogue does
+// not list, or a user without a rights row for its entry, gets none of them.
+TEST_F(MaterialPlan, OnlyTheUsersRightsTurnModifyQueryAndPrintOn)
+{
+    struct Case {
+        const char *what;
+        const char *catalogued; // the catalogue entry of frmPMrp, none when null
+        const char *rights;     // modify, query, print of U1 on Pap003
+        const char *usable;
+    };
+    const Case cases[] = {{"every right", "Pap003", "1, 1, 1", "MQP"},
+                          {"query alone", "Pap003", "0, 1, 0", "Q"},
+                          {"not in the catalogue", nullptr, "1, 1, 1", ""},
+                          {"no rights row for the entry", "Pap099", "1, 1, 1", ""}};
+    for (const Case &c : cases) {
+        qe::test::execute(QStringLiteral("delete from T_SModule"));
+        qe::test::execute(QStringLiteral("delete from T_SRight"));
+        if (c.catalogued)
+            qe::test::execute(QStringLiteral("insert into T_SModule (F_ModuleID, F_ModuleName, "
+                                             "F_Forms) values ('%1', '物料需求表', 'frmPMrp')")
+                                  .arg(QLatin1StringView(c.catalogued)));
+        qe::test::execute(QStringLiteral("insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, "
+                                         "F_ModifyRight, F_QueryRight, F_PrintRight) values "
+                                         "('U1', 'Pap003', 1, %1)")
+                              .arg(QLatin1StringView(c.rights)));
+        open();
+        EXPECT_EQ(usable(), QString::fromLatin1(c.usable)) << c.what;
+        close();
+    }
+}
+
+// With no plan left the tree holds only its root: the planned purchase box is emptied, the
+// header's labels keep what they showed.
+TEST_F(MaterialPlan, ATreeOfTheRootAloneEmptiesTheBoxAndLeavesTheLabels)
+{
+    open();
+    show("202603001");
+    click(Command::Update);
+    qe::test::execute(QStringLiteral("delete from T_PMrpi"));
+    qe::test::execute(QStringLiteral("delete from T_PMrph"));
+    click(Command::Null);
+    ASSERT_EQ(window->tvwPMrp().nodeCount(), 1);
+    EXPECT_EQ(text("lblProdNo"), QStringLiteral("202603001"));
+    EXPECT_EQ(text("lblitemname"), QStringLiteral("成品一"));
+    EXPECT_EQ(text("lblNeedQty"), QStringLiteral("100.0000"));
+    EXPECT_EQ(window->findChild<QLineEdit *>(QStringLiteral("txtPlanPurQty"))->text(), QString());
 }
 
 // Lines handed to the special-material window one after the other add up there: the rows
