@@ -2921,6 +2921,35 @@ TEST_F(ChartOfAccounts, AnAccountPostedToOrGivenASubAccountDuringTheQuestionIsKe
     }
 }
 
+// A delete the database fails is told and ends the handler there: the account stays shown and
+// stored, the tree as it stood.
+TEST_F(ChartOfAccounts, ADeleteTheDatabaseFailsLeavesTheAccountShown)
+{
+    open(); // seeds the level-one accounts
+    close();
+    qe::test::execute(u"insert into t_oact (F_AcctCode, F_AcctName, F_AcctType, F_Levels, "
+                      "F_FatherNum, F_Postable) values ('1001', '现金', 1, 2, '资产', 'Y')"_s);
+    qe::test::execute(u"create trigger t_oact_kept before delete on t_oact for each row "
+                      "signal sqlstate '45000' set message_text = 'kept by the test'"_s);
+    open();
+    window->showAccount(u"1001"_s);
+    const int nodes = window->tree().nodeCount();
+    QStringList told;
+    const qe::ui::MessageHandler recorder =
+        qe::ui::setMessageHandler([&](const qe::ui::Message &m) {
+            told.append(m.text);
+            return qe::ui::Answer::Ok;
+        });
+    click(Command::Delete);
+    qe::ui::setMessageHandler(recorder);
+    qe::test::execute(u"drop trigger t_oact_kept"_s);
+    ASSERT_EQ(told.size(), 2) << qPrintable(told.join(u'|'));
+    EXPECT_TRUE(told[1].contains(u"kept by the test"_s)) << qPrintable(told[1]);
+    EXPECT_EQ(window->findChild<QLineEdit *>(u"txtAcctCode"_s)->text(), u"1001"_s);
+    EXPECT_EQ(window->tree().nodeCount(), nodes);
+    EXPECT_TRUE(accounts().contains(u"1001|1|2|资产|Y"_s));
+}
+
 // Each activation reads the rights again: beside an add or a modify, Add, Modify and Delete come
 // back next to Save and Cancel. Delete from there ends the entry for Save and deletes only after
 // its question; Cancelled, nothing is deleted and Save and Cancel stay on to leave the entry.

@@ -96,7 +96,6 @@ FrmAOact::FrmAOact(QWidget *parent)
 {
     m_tree->setObjectName(u"AcctView"_s);
     m_tree->setHeaderHidden(true);
-    m_tree->setFocusColours(true);
     // The chart shows its accounts as text only, every node expanded: no lines and no expand
     // buttons.
     auto *textOnly = new TextOnlyTree;
@@ -452,9 +451,12 @@ void FrmAOact::DeleteClick()
         return say(u"请选择需要删除的记录"_s);
     if (subAccounts(code) > 0)
         return say(u"有下级物料，不能删除"_s);
+    // A delete the database fails ends the handler where the error came: the account stays
+    // shown and the toolbar as it stood.
     if (qe::ui::confirmedUnderProgramTitle(
-            u"您确实需要删除"_s + frame::fieldText(field(u"txtAcctCode"_s)) + u"的记录吗？"_s))
-        deleteAccount(code);
+            u"您确实需要删除"_s + frame::fieldText(field(u"txtAcctCode"_s)) + u"的记录吗？"_s) &&
+        deleteAccount(code) == DeleteFailed)
+        return;
     loadTree();
     clearFields();
     refreshCommands();
@@ -463,9 +465,9 @@ void FrmAOact::DeleteClick()
 // The question waits for the clerk while other workstations go on: under the account's lock
 // the two checks run again on the rows as they stand now, and an account posted to or given a
 // sub-account meanwhile is refused with the same message and kept.
-void FrmAOact::deleteAccount(const QString &code)
+qint16 FrmAOact::deleteAccount(const QString &code)
 {
-    qe::db::atomically(trapIn(errorBox()), 0, [&]() -> qint16 {
+    return qe::db::atomically(trapIn(errorBox()), DeleteFailed, [&]() -> qint16 {
         run(u"select F_AcctCode from t_oact where F_AcctCode = ? for update"_s, {code});
         if (run(u"select 1 from t_jdt1 where F_Account = ? limit 1 lock in share mode"_s, {code})
                 .next()) {

@@ -50,7 +50,10 @@ private:
     void addBelow();
     void backToIdle();
     void endEntryLeavingItShown();
-    void deleteAccount(const QString &code);
+    // 1 deleted, 0 refused under the account's lock (told), DeleteFailed the database failed
+    // it (told).
+    static constexpr qint16 DeleteFailed = -1;
+    qint16 deleteAccount(const QString &code);
 
     // The account an add starts from.
     struct Anchor {
