@@ -102,7 +102,8 @@ salesapp::CustomerNoteDeclaration adviceNotes(const AdviceDeclaration &a)
             .deleteQuestion = a.deleteQuestion,
             .deleteTitle = a.deleteTitle,
             .showsSavedAgain = true,
-            .deleteSelectsShown = false};
+            .deleteSelectsShown = false,
+            .saveGivesRights = true};
 }
 
 // A date or time as its box shows it (the date in the workstation's short date form) or as it

@@ -73,7 +73,7 @@ void CustomerNoteWindow::Form_Load()
 
 bool CustomerNoteWindow::showsRecord() const
 {
-    return recordTree()->nodeCount() > 1;
+    return recordTree()->nodeCount() > 1 || (m_note.saveGivesRights && m_savedLast);
 }
 
 void CustomerNoteWindow::FillTree()
@@ -216,11 +216,13 @@ void CustomerNoteWindow::SaveClick()
         shell::ClearForm(form());
         showSelectedNode();
     }
+    m_savedLast = true;
     refreshCommands();
 }
 
 void CustomerNoteWindow::NullClick()
 {
+    m_savedLast = false;
     if (!m_note.cancelKeepsTyping)
         shell::ClearForm(form());
     recordTree()->setEnabled(true);
@@ -235,6 +237,7 @@ void CustomerNoteWindow::NullClick()
 
 void CustomerNoteWindow::DeleteClick()
 {
+    m_savedLast = false;
     const QString number = text(m_note.numberField);
     if (text(m_note.shownField.isEmpty() ? m_note.numberField : m_note.shownField).isEmpty())
         return say(QStringLiteral("已无记录可删除！！！"));

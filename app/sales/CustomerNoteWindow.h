@@ -36,6 +36,9 @@ struct CustomerNoteDeclaration {
     // A delete ends by selecting the node of the note it shows; false: the tree keeps whatever
     // selection the removal of the deleted note's node left.
     bool deleteSelectsShown = true;
+    // A save gives Modify and Delete by the user's rights also over a tree left with its root
+    // alone; false: they follow the tree as after opening, Cancel and a delete.
+    bool saveGivesRights = false;
     // The field whose emptiness tells Delete that no note is shown ("已无记录可删除！！！");
     // empty: the number field.
     QString shownField;
@@ -126,6 +129,7 @@ private:
     qe::OleDate m_enteredAt;
     qe::OleDate m_entryDate;
     bool m_counterFound = false;
+    bool m_savedLast = false; // viewing since a save, not since opening, Cancel or a delete
     QAction *m_finder = nullptr;
 };
 

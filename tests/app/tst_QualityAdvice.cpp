@@ -290,7 +290,7 @@ TEST_F(Complaints, ANumberStoredWhileTheSaveAddsIsTakenAgain)
 
 // A save the business layer refuses returns to viewing, the fields emptied and the rebuilt
 // tree's choice shown again: a complaint not stored leaves the fields empty, one still stored
-// shows as stored, not as typed.
+// shows as stored, not as typed; Modify and Delete go by the rights.
 TEST_F(Complaints, ARefusedSaveEmptiesTheFieldsAndShowsTheTreesChoice)
 {
     const struct {
@@ -338,6 +338,8 @@ TEST_F(Complaints, ARefusedSaveEmptiesTheFieldsAndShowsTheTreesChoice)
                                                : QString());
         EXPECT_TRUE(window->recordTree()->isEnabled());
         EXPECT_EQ(window->recordTree()->nodeCount(), c.nodes);
+        // A save gives Modify and Delete by the rights, also over a tree left with its root.
+        EXPECT_EQ(usable(), QStringLiteral("AMDP"));
         close();
     }
 }
