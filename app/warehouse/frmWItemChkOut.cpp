@@ -775,7 +775,7 @@ qint16 frmWItemChkOut::writeNote(core::clsWItemChkOuth &note, QList<core::clsWIt
 
 void frmWItemChkOut::DeleteClick()
 {
-    if (m_capture.hasSavedPicks(fieldText(NumberField)))
+    if (m_capture.hasSavedPicks(fieldText(NumberField), true))
         return;
     if (m_lineDelete)
         return deleteCurrentLine();

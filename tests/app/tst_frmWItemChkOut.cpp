@@ -1394,3 +1394,24 @@ TEST_F(ProductReturnWindow, TheSourceChoosesTheReturnersCheckAndTheOrderHeading)
 }
 
 } // namespace
+
+// A serial look-up that fails before a delete stops the delete, its error told: the return
+// stays whole with what it moved, for its movements could not be seen.
+TEST_F(ProductReturnWindow, ADeleteWhoseSerialLookUpFailsTakesNothingAway)
+{
+    open();
+    addReturn();
+    qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("4"));
+    click(Command::Save);
+    ASSERT_EQ(inQuantities(), QStringLiteral("6:6:6/0:6"));
+    execute(QStringLiteral("rename table t_ibt1 to t_ibt1_away"));
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    execute(QStringLiteral("rename table t_ibt1_away to t_ibt1"));
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(inQuantities(), QStringLiteral("6:6:6/0:6"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from T_WItemChkOuth), "
+                                        "(select count(*) from t_witemchkouti))")),
+              QStringLiteral("11"));
+}
