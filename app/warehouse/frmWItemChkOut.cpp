@@ -661,7 +661,6 @@ void frmWItemChkOut::SaveClick()
     tree().setEnabled(true);
     selectDocumentNode(digits(note->ItemONo));
     treeClick();
-    tree().setFocus();
 }
 
 // Every source batch and place the save's lines return against, as they stand now under the

@@ -1415,3 +1415,20 @@ TEST_F(ProductReturnWindow, ADeleteWhoseSerialLookUpFailsTakesNothingAway)
                                         "(select count(*) from t_witemchkouti))")),
               QStringLiteral("11"));
 }
+
+// A finished save rebuilds the tree and selects the saved note, and leaves the focus where it
+// was: the tree does not take it.
+TEST_F(ProductReturnWindow, AFinishedSaveSelectsTheNoteAndLeavesTheFocus)
+{
+    open();
+    addReturn();
+    qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("4"));
+    messages.clear();
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    ASSERT_NE(window->tree().currentItem(), nullptr);
+    EXPECT_EQ(window->tree().currentItem()->text(0),
+              scalarText(QStringLiteral("select F_ItemONo from T_WItemChkOuth")));
+    EXPECT_TRUE(window->tree().isEnabled());
+    EXPECT_FALSE(window->tree().hasFocus());
+}
