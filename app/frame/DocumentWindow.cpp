@@ -1210,7 +1210,9 @@ void DocumentWindow::TreeviewClick()
             rereadLists();
             treeClick();
         },
-            {.icon = qe::ui::Icon::Critical, .title = declaration().caption});
+        m_document.treeviewClickInWindowBox
+            ? errorBox()
+            : shell::ErrorBox{.icon = qe::ui::Icon::Critical, .title = declaration().caption});
     forgetLineOfShownDocument();
 }
 

@@ -341,6 +341,9 @@ struct DocumentDeclaration {
     int headingHeight = 0;
     // The box a click on the tree shows an unforeseen error in; none: the window's.
     std::optional<shell::ErrorBox> treeClickBox;
+    // TreeviewClick, run by another window, shows an unforeseen error in the window's box;
+    // false: with the critical icon under the window's caption.
+    bool treeviewClickInWindowBox = false;
     QString gridName;
     QString toolbarName;
     QList<HeaderField> fields;
@@ -462,7 +465,7 @@ public:
     WindowMode windowMode() const { return m_mode; }
 
     // Runs the tree click for the selected node; an error shows its text under the window's
-    // caption with the critical icon.
+    // caption with the critical icon (in the window's box where declared so).
     void TreeviewClick();
     // A line of the shown document was chosen (the cursor left a cell of the lines, or a line
     // was clicked, while viewing or in every mode as declared) since the document was last

@@ -10,6 +10,7 @@
 #include "tests/support/WindowTest.h"
 
 #include <QDate>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -641,6 +642,7 @@ TEST_F(ExpenseClaims, ARefusedStoredLineEndsTheSaveBeforeTheQuestion)
     click(Command::Update);
     ASSERT_EQ(window->windowMode(), WindowMode::Modifying);
     typeLine(u"餐费"_s, u"2"_s, u"午餐"_s);
+    qe::test::typeIntoCell(grid(), 1, 5, u"出差改"_s);
     grid().setText(1, 6, {});
     messages.clear();
     click(Command::Save);
@@ -703,9 +705,10 @@ TEST_F(ExpenseClaims, AWholeDeleteTakesALineAnotherWorkstationStoresMeanwhile)
               u"00"_s);
 }
 
-// Modify and Delete follow the user's rights whenever no claim is shown (after a delete with
-// either answer, after a click on the root), so a Delete then says there is nothing to
-// delete; only opening or cancelling over a table without claims turns both off.
+// Modify and Delete follow the user's rights whenever no claim is shown while claims are stored
+// (after a delete answered No, after a click on the root), so a Delete then says there is
+// nothing to delete; opening, cancelling, a save answered No and a delete that leave the table
+// without claims turn both off under the root "无费用报销存在".
 TEST_F(ExpenseClaims, ModifyAndDeleteFollowTheRightsWhileNoClaimIsShown)
 {
     open();
@@ -713,6 +716,12 @@ TEST_F(ExpenseClaims, ModifyAndDeleteFollowTheRightsWhileNoClaimIsShown)
     EXPECT_EQ(usable(), u"A"_s);
     click(Command::Add);
     click(Command::Null);
+    EXPECT_EQ(usable(), u"A"_s);
+    click(Command::Add);
+    typeLine(u"餐费"_s, u"2"_s, u"午餐"_s);
+    messages.answerNext(qe::ui::Answer::No);
+    click(Command::Save);
+    EXPECT_EQ(window->tree().node(1)->text(0), u"无费用报销存在"_s);
     EXPECT_EQ(usable(), u"A"_s);
     window->tree().selectNode(window->tree().node(1));
     window->TreeviewClick();
@@ -730,10 +739,14 @@ TEST_F(ExpenseClaims, ModifyAndDeleteFollowTheRightsWhileNoClaimIsShown)
         messages.answerNext(answer);
         click(Command::Delete);
         ASSERT_TRUE(window->fieldText(u"txtTransId"_s).isEmpty());
-        EXPECT_EQ(usable(), u"AMD"_s);
-        messages.clear();
-        click(Command::Delete);
-        EXPECT_EQ(messages.texts(), QStringList{u"已无记录可删除！！！"_s});
+        const bool emptied = answer == qe::ui::Answer::Yes;
+        EXPECT_EQ(usable(), emptied ? u"A"_s : u"AMD"_s);
+        EXPECT_EQ(window->tree().node(1)->text(0) == u"无费用报销存在"_s, emptied);
+        if (!emptied) {
+            messages.clear();
+            click(Command::Delete);
+            EXPECT_EQ(messages.texts(), QStringList{u"已无记录可删除！！！"_s});
+        }
         close();
     }
 }
@@ -898,11 +911,14 @@ TEST_F(ExpenseClaims, ACheckedClaimIsApprovedAndTakenBackInTheReverseOrderOnly)
     button("CmdChk")->click();
     EXPECT_EQ(signOff(), u"-/-"_s);
 
-    // Another user may not take back U1's check, nor check without the right.
+    // Another user, in a window opened with that user's rights, may not take back U1's check,
+    // nor approve without the right.
     button("CmdChk")->click();
     logIn(u"U2"_s, u"别人"_s);
     qe::test::execute(u"insert into T_SRight (F_UserID, F_ModuleID, F_RunRight, F_AuditRight) "
                       "values ('U2', 'Aap075', 1, 1)"_s);
+    close();
+    open();
     messages.clear();
     button("CmdChk")->click();
     button("cmdApp")->click();
@@ -1112,3 +1128,101 @@ TEST_F(ExpenseClaims, AClaimDeletedMeanwhileIsNotSignedOff)
 }
 
 } // namespace
+
+// A modify's save reads from the grid only the stored lines edited since they were shown and
+// the new ones: a stored line left alone stays as stored, whatever it holds (no currency, a
+// rate of nought, a date out of range, an account), beside an edited one, with or without a
+// new line added.
+TEST_F(ExpenseClaims, AStoredLineLeftUneditedStaysAsStored)
+{
+    for (const bool withNewLine : {false, true}) {
+        SCOPED_TRACE(withNewLine ? "new line" : "no new line");
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                          "(1, 20260101001, '2026-01-01')"_s);
+        qe::test::execute(
+            u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_ShortName, F_Account, "
+            "F_Currency, F_Rate, F_FCDebit, F_Debit) values "
+            "(1, '1', '差旅', '出差', 'A1', '', 0, 5, 99)"_s);
+        qe::test::execute(
+            u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_ShortName, F_Currency, F_Rate, "
+            "F_FCDebit, F_Debit, F_RefDate, F_DueDate, F_TaxDate) values "
+            "(1, '2', '餐费', '午餐', 'RMB', 1, 3, 3, '2026-01-01', '2026-01-01', "
+            "'2026-01-01')"_s);
+        open();
+        ASSERT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
+        click(Command::Update);
+        qe::test::typeIntoCell(grid(), 2, 2, u"4"_s);
+        if (withNewLine)
+            typeLine(u"车费"_s, u"2"_s, u"打车"_s);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(stored(u"select concat(F_Account, '|', F_Currency, '|', F_Rate, '|', F_FCDebit, "
+                         "'|', F_Debit, '|', date(F_RefDate)) from t_jwo1 where F_No = '1'"_s),
+                  u"A1||0|5|99|1899-12-30"_s);
+        EXPECT_EQ(stored(u"select concat(F_FCDebit, '|', F_Debit) from t_jwo1 where F_No = '2'"_s),
+                  u"4|4"_s);
+        EXPECT_EQ(stored(u"select count(*) from t_jwo1"_s), withNewLine ? u"3"_s : u"2"_s);
+        close();
+    }
+}
+
+// The tree click another window runs (the number search) while a claim is entered shows the
+// claim and sets the browsing toolbar; the fields, the lines, the tree and the sign-off
+// buttons stay as the entry left them.
+TEST_F(ExpenseClaims, TheNumberSearchWhileAClaimIsEnteredKeepsTheForm)
+{
+    qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                      "(1, 20260101001, '2026-01-01')"_s);
+    qe::test::execute(
+        u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct) values (1, '1', '差旅')"_s);
+    for (const Command entry : {Command::Add, Command::Update}) {
+        SCOPED_TRACE(entry == Command::Add ? "add" : "modify");
+        open();
+        click(entry);
+        typeLine(u"餐费"_s, u"2"_s, u"午餐"_s);
+        window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
+        window->TreeviewClick();
+        EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
+        EXPECT_EQ(grid().maxRows(), 1);
+        EXPECT_EQ(usable(), u"AMD"_s);
+        EXPECT_FALSE(qobject_cast<QLineEdit *>(window->field(u"txtMemo"_s))->isReadOnly());
+        EXPECT_FALSE(window->tree().isEnabled());
+        EXPECT_FALSE(button("cmdApp")->isEnabled());
+        close();
+    }
+}
+
+// 审核 and 核准 go by the check and approve rights read as the window opened: a right given
+// or taken away since changes nothing until the window is opened again.
+TEST_F(ExpenseClaims, SignOffGoesByTheRightsReadAtOpening)
+{
+    for (const int atOpening : {1, 0}) {
+        SCOPED_TRACE(atOpening);
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                          "(1, 20260101001, '2026-01-01')"_s);
+        qe::test::execute(
+            u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct) values (1, '1', '差旅')"_s);
+        qe::test::execute(u"update T_SRight set F_AuditRight = %1, F_ApprovedRight = %1"_s.arg(
+            atOpening));
+        open();
+        qe::test::execute(u"update T_SRight set F_AuditRight = %1, F_ApprovedRight = %1"_s.arg(
+            1 - atOpening));
+        messages.clear();
+        window->checkClick();
+        window->approveClick();
+        if (atOpening == 1) {
+            EXPECT_TRUE(messages.texts().isEmpty());
+            EXPECT_EQ(stored(u"select concat(F_Checker, '|', F_Approver) from t_ojwo"_s),
+                      u"U1|U1"_s);
+        } else {
+            EXPECT_EQ(messages.texts(),
+                      QStringList({u"你没有权限，请确认！"_s, u"你没有权限，请确认！"_s}));
+            EXPECT_EQ(stored(u"select concat(F_Checker, '|', F_Approver) from t_ojwo"_s), u"|"_s);
+        }
+        close();
+    }
+}

@@ -131,6 +131,7 @@ frame::DocumentDeclaration claimDeclaration()
         // The lines stand right under the header, no tab strip around them.
         .linesPage = QString(),
         .treeName = u"tvwOjwo"_s,
+        .treeviewClickInWindowBox = true,
         .gridName = u"grdJwo1"_s,
         .toolbarName = u"tbarOjwo"_s,
         .fields = {choice(u"cboSeries"_s, u"类型"_s, 0, 0, u"Series"_s),
@@ -192,6 +193,9 @@ frame::DocumentDeclaration claimDeclaration()
                                u"cboSeries"_s},
         // Each shown row keeps the number of the stored line it shows.
         .lineKey = u"No"_s,
+        // The number search shows a claim through the tree click also while one is entered: the
+        // fields, the lines, the line buttons and the tree stay as they stand.
+        .treeClickKeepsForm = true,
         .margins = voucherMargins(),
     };
 }
@@ -329,27 +333,29 @@ void FrmAojwo::clearClaim()
         setFieldText(QString::fromLatin1(date), today);
     grid().setMaxRows(0);
     m_loadedLines = 0;
+    m_lineEdited.clear();
     m_shownTransId = 0;
-    m_total->clear();
-    for (QLabel *label : {m_tabler, m_checker, m_approver})
-        label->clear();
 }
 
 void FrmAojwo::showClaim(double transId)
 {
     suite::clsOjwo h;
     h.TransId = transId;
-    if (transId == 0 || suiterules::clsBusOjwo().GetItemByTransId(h) != 1) {
+    if (transId == 0 || suiterules::clsBusOjwo().GetItemByTransId(h) != 1)
         clearClaim();
-    } else {
-        header().show(h);
-        m_tabler->setText(h.Tabler);
-        m_checker->setText(h.Checker);
-        m_approver->setText(h.Approver);
-        showStoredLines(transId);
-        m_shownTransId = transId;
-    }
+    else
+        showStored(h);
     browse();
+}
+
+void FrmAojwo::showStored(const suite::clsOjwo &h)
+{
+    header().show(h);
+    m_tabler->setText(h.Tabler);
+    m_checker->setText(h.Checker);
+    m_approver->setText(h.Approver);
+    showStoredLines(h.TransId);
+    m_shownTransId = h.TransId;
 }
 
 void FrmAojwo::showStoredLines(double transId)
@@ -367,6 +373,7 @@ void FrmAojwo::showStoredLines(double transId)
         grid().setText(row, LocalCol, amountText(line.Debit));
     }
     m_loadedLines = int(stored.size());
+    m_lineEdited.fill(false, m_loadedLines);
     showTotal();
 }
 
@@ -376,6 +383,14 @@ void FrmAojwo::browse()
     setMode(WindowMode::Viewing);
     m_check->setEnabled(true);
     m_approve->setEnabled(true);
+    keepEmptyTreeOff();
+}
+
+void FrmAojwo::keepEmptyTreeOff()
+{
+    // With no claim stored there is nothing to modify or delete, whatever the rights.
+    if (treeIsEmpty())
+        showEmptyTree();
 }
 
 void FrmAojwo::endSave()
@@ -396,9 +411,6 @@ void FrmAojwo::showLatest()
     showClaim(suiterules::clsBusOjwo().GetLastestItem(latest) == 1 ? latest.TransId : 0);
     if (shownTransId() != 0)
         selectDocumentNode(fieldText(u"txtNumber"_s));
-    // Opening or cancelling over a table without claims leaves nothing to modify or delete.
-    if (treeIsEmpty())
-        showEmptyTree();
 }
 
 void FrmAojwo::treeClick()
@@ -409,9 +421,8 @@ void FrmAojwo::treeClick()
     // A claim removed meanwhile shows nothing: the window keeps what it shows. Any click
     // sets the toolbar by the user's rights again.
     if (h.TransId != 0 && suiterules::clsBusOjwo().GetItemByTransId(h) == 1)
-        showClaim(h.TransId);
-    else
-        refreshCommands();
+        showStored(h);
+    viewFromTree();
     m_lineScope = false;
 }
 
@@ -428,12 +439,9 @@ void FrmAojwo::proposeNumber()
 
 void FrmAojwo::AddClick()
 {
-    // The new claim is entered below the signatures of the claim shown before.
-    const QString checker = m_checker->text();
-    const QString approver = m_approver->text();
+    // The new claim is entered below the signatures of the claim shown before: clearing the
+    // claim leaves the labels as they are.
     clearClaim();
-    m_checker->setText(checker);
-    m_approver->setText(approver);
     setFieldText(u"txtRefDate"_s, shell::GetServerDate().toText());
     proposeNumber();
     suite::clsOjwo h;
@@ -462,8 +470,21 @@ void FrmAojwo::dateChanged(const QString &field, int col)
     const std::optional<QDate> day = frame::dateValue(fieldText(field));
     if (!day)
         return;
-    for (int row = 1; row <= grid().maxRows(); ++row)
+    for (int row = 1; row <= grid().maxRows(); ++row) {
         grid().setText(row, col, dateText(*day));
+        markEdited(row);
+    }
+}
+
+bool FrmAojwo::lineEdited(int row) const
+{
+    return row > m_loadedLines || m_lineEdited.value(row - 1);
+}
+
+void FrmAojwo::markEdited(int row)
+{
+    if (row >= 1 && row <= m_lineEdited.size())
+        m_lineEdited[row - 1] = true;
 }
 
 void FrmAojwo::addLine()
@@ -491,8 +512,10 @@ void FrmAojwo::removeLine()
     // A stored line taken out of the grid goes from the claim at its save.
     const int row = grid().activeRow();
     DocumentWindow::removeLine();
-    if (row >= 1 && row <= m_loadedLines)
+    if (row >= 1 && row <= m_loadedLines) {
         --m_loadedLines;
+        m_lineEdited.removeAt(row - 1);
+    }
 }
 
 void FrmAojwo::afterLineChange(int row, int col)
@@ -515,9 +538,17 @@ void FrmAojwo::afterLineChange(int row, int col)
                     afterLineChange(row, RateCol);
                 break;
             }
+        // A reference copied into the other rows changes their lines too.
+        QStringList before;
+        for (int r = 1; r <= grid().maxRows(); ++r)
+            before.append(grid().text(r, Ref1Col) + QChar(0) + grid().text(r, Ref2Col));
         frame::spreadWhileAlone(grid(), row, Ref1Col);
         frame::spreadWhileAlone(grid(), row, Ref2Col);
+        for (int r = 1; r <= grid().maxRows(); ++r)
+            if (before[r - 1] != grid().text(r, Ref1Col) + QChar(0) + grid().text(r, Ref2Col))
+                markEdited(r);
     }
+    markEdited(row);
     showTotal();
 }
 
@@ -545,7 +576,7 @@ QString FrmAojwo::approver() const
 }
 
 qint16 FrmAojwo::writeWhole(const suite::clsOjwo &h, const QList<suite::clsJwo1> &lines,
-                            bool withHeader, double &storedId)
+                            const QStringList &kept, bool withHeader, double &storedId)
 {
     const bool adding = m_mode == WindowMode::Adding;
     const bool numbering = adding && withHeader;
@@ -572,15 +603,29 @@ qint16 FrmAojwo::writeWhole(const suite::clsOjwo &h, const QList<suite::clsJwo1>
     if (withHeader &&
         (adding ? headers.AddRecord(claim, u"t_Ojwo"_s, 1) : headers.UpdateRecord(claim)) != 1)
         return 0;
-    if (!adding) {
-        QList<suite::clsJwo1> stored;
+    QList<suite::clsJwo1> stored;
+    if (!adding)
         lineRules.Queryjwo1(h.TransId, stored);
-        for (suite::clsJwo1 &line : stored)
-            if (lineRules.DeleteRecord(line, h.TransId) != 1)
-                return 0;
+    // An unedited row takes back the stored line it shows, as stored now; one deleted
+    // meanwhile stays deleted.
+    QList<bool> written(rows.size(), true);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (kept[i].isEmpty())
+            continue;
+        const auto line = std::find_if(stored.cbegin(), stored.cend(), [&](const suite::clsJwo1 &l) {
+            return l.No.trimmed() == kept[i].trimmed();
+        });
+        written[i] = line != stored.cend();
+        if (written[i]) {
+            rows[i] = *line;
+            rows[i].No = QString::number(i + 1);
+        }
     }
-    for (suite::clsJwo1 &line : rows)
-        if (lineRules.AddRecord(line) != 1)
+    for (suite::clsJwo1 &line : stored)
+        if (lineRules.DeleteRecord(line, h.TransId) != 1)
+            return 0;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (written[i] && lineRules.AddRecord(rows[i]) != 1)
             return 0;
     return 1;
 }
@@ -614,7 +659,14 @@ qint16 FrmAojwo::write(int rows, bool withHeader)
     h.TransId = *transId;
     QList<suite::clsJwo1> lines;
     lines.resize(rows);
+    // A stored line left unedited is written back as it is stored, under its row's number;
+    // only the edited ones and the new ones are read from the grid.
+    QStringList kept(rows);
     for (int row = 1; row <= rows; ++row) {
+        if (!lineEdited(row)) {
+            kept[row - 1] = grid().rowKey(row).toString();
+            continue;
+        }
         suite::clsJwo1 &line = lines[row - 1];
         if (!readLine(row, line))
             return 0;
@@ -631,7 +683,7 @@ qint16 FrmAojwo::write(int rows, bool withHeader)
     double storedId = h.TransId;
     const auto store = [&] {
         return qe::db::atomically(qe::db::Trap::error(), 0,
-                                  [&] { return writeWhole(h, lines, withHeader, storedId); });
+                                  [&] { return writeWhole(h, lines, kept, withHeader, storedId); });
     };
     if (!numbering)
         return store();
@@ -655,15 +707,17 @@ void FrmAojwo::SaveClick()
         return;
     suite::clsJwo1 line;
     for (int row = 1; newRows && row <= m_loadedLines; ++row)
-        if (!readLine(row, line))
+        if (lineEdited(row) && !readLine(row, line))
             return;
     if (newRows &&
         !ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, QuestionTitle)) {
         // The stored lines as edited are kept; the new ones are dropped. A claim deleted
         // meanwhile keeps nothing, and browsing shows it gone.
         const qint16 kept = adding ? 1 : write(m_loadedLines, false);
-        if (kept == ClaimGone)
-            return backToBrowsing(shownTransId());
+        if (kept == ClaimGone) {
+            backToBrowsing(shownTransId());
+            return tree().setFocus();
+        }
         if (kept != 1)
             return;
         return endSave();
@@ -685,7 +739,6 @@ void FrmAojwo::backToBrowsing(double transId)
         showClaim(transId);
         selectDocumentNode(fieldText(u"txtNumber"_s));
     }
-    tree().setFocus();
 }
 
 void FrmAojwo::NullClick()
@@ -757,6 +810,7 @@ void FrmAojwo::DeleteClick()
     }
     clearClaim();
     setMode(WindowMode::Viewing, false);
+    keepEmptyTreeOff();
 }
 
 // The line the row shows is known by the number it was shown with and its expense type.
@@ -870,12 +924,12 @@ void FrmAojwo::signOff(bool allowed, bool approval)
 
 void FrmAojwo::checkClick()
 {
-    signOff(readRightsRow().AuditRight == 1, false);
+    signOff(rights().AuditRight == 1, false);
 }
 
 void FrmAojwo::approveClick()
 {
-    signOff(readRightsRow().ApprovedRight == 1, true);
+    signOff(rights().ApprovedRight == 1, true);
 }
 
 } // namespace ledgerapp

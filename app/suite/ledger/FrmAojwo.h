@@ -45,15 +45,21 @@ private:
     void fillLists();
     void fillMonthTree();
     void showClaim(double transId);
+    // The stored claim read into the header, its signers and its stored lines.
+    void showStored(const suite::clsOjwo &h);
     // The lines stored under the id in the grid, with their total; none for an id of 0.
     void showStoredLines(double transId);
     // Viewing: the toolbar by the user's rights, the sign-off buttons on.
     void browse();
+    // Modify and Delete off while the tree holds no claim, its root saying so.
+    void keepEmptyTreeOff();
     // The end of a save, also of one answered No at its question: the header, the claimant,
     // checker and approver keep what they show, and the grid shows what is stored under the id
     // (nothing for a claim never saved).
     void endSave();
     void showLatest();
+    // Empties the header boxes and lists, the pickers to today, no lines; the claimant, checker,
+    // approver and total labels keep their texts.
     void clearClaim();
     void backToBrowsing(double transId);
     // The id the id box holds, read whole (0 for none).
@@ -70,8 +76,13 @@ private:
     qint16 write(int rows, bool withHeader);
     // The save's work inside its transaction: the header (added or rewritten) and the lines;
     // storedId is the id the claim went under.
-    qint16 writeWhole(const suite::clsOjwo &h, const QList<suite::clsJwo1> &lines, bool withHeader,
-                      double &storedId);
+    // kept holds, for each unedited stored row, the number of the stored line it shows: that
+    // line goes back as stored.
+    qint16 writeWhole(const suite::clsOjwo &h, const QList<suite::clsJwo1> &lines,
+                      const QStringList &kept, bool withHeader, double &storedId);
+    // A row the save reads from the grid: a new one, or a stored one edited since it was shown.
+    bool lineEdited(int row) const;
+    void markEdited(int row);
     // Deletes the stored line of a row, renumbering those below it, and the header with the
     // last line.
     qint16 deleteLine(int row);
@@ -87,6 +98,7 @@ private:
     QString m_homeCurrency;
     QHash<QString, double> m_transIds; // the tree's claims, number to transaction id
     int m_loadedLines = 0;
+    QList<bool> m_lineEdited; // per stored row shown: edited since it was shown
     double m_shownTransId = 0; // the id of the claim shown, the one a modify rewrites
     bool m_lineScope = false; // Delete acts on the active line, not the whole claim
     QLabel *m_total;

@@ -85,11 +85,14 @@ QString fillVoucherLists(frame::DocumentWindow &window, int projectCol, int curr
 void onDatePicked(frame::DocumentWindow &window, qe::widgets::DateEdit *box,
                   std::function<void()> changed)
 {
+    // A failure in the reaction ends it without a word: the date stays as picked.
     QObject::connect(box, &qe::widgets::DateEdit::changed, &window, [&window, changed] {
-        frame::FunctionWindow::trappedIn(window, [&] {
-            if (window.windowMode() != WindowMode::Viewing)
-                changed();
-        });
+        frame::FunctionWindow::trapped(
+            [&] {
+                if (window.windowMode() != WindowMode::Viewing)
+                    changed();
+            },
+            shell::ErrorBox::ignoring());
     });
 }
 

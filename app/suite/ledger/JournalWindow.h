@@ -32,8 +32,8 @@ QString fillVoucherLists(frame::DocumentWindow &window, int projectCol, int curr
 // twips below it where a button beside 添加明细 is taller than it.
 frame::DocumentMargins voucherMargins(int belowTree = 0);
 
-// Runs `changed`, in the window's trap, when the user picks or types a header date of a
-// document being edited (the program's own writes into the picker run nothing).
+// Runs `changed` when the user picks or types a header date of a document being edited (the
+// program's own writes into the picker run nothing); its errors are ignored.
 void onDatePicked(frame::DocumentWindow &window, qe::widgets::DateEdit *box,
                   std::function<void()> changed);
 
