@@ -663,6 +663,19 @@ QString shortDateTimeText(const qe::OleDate &time)
     return time.isZero() ? QString() : QLocale().toString(time.toDateTime(), QLocale::ShortFormat);
 }
 
+QString generalDateTimeText(const qe::OleDate &time)
+{
+    if (time.isZero())
+        return {};
+    const QDateTime moment = time.toDateTime();
+    const QString day = shortDateText(time);
+    if (moment.time() == QTime(0, 0))
+        return day;
+    const QLocale workstation;
+    const QString clock = workstation.timeFormat(QLocale::LongFormat).remove(u't').trimmed();
+    return day + u' ' + workstation.toString(moment.time(), clock);
+}
+
 namespace {
 
 // The date and time of day a text in the workstation's short date and time form gives, its

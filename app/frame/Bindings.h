@@ -291,6 +291,10 @@ QString shortDateText(const qe::OleDate &date);
 // A date and time of day as the workstation writes them in short (its locale's short date and
 // time form); the empty date writes nothing.
 QString shortDateTimeText(const qe::OleDate &time);
+// A date and time of day in the workstation's general form: its short date and its time of day
+// with the seconds (the locale's long time form without the time zone); midnight writes the
+// date alone, the empty date nothing.
+QString generalDateTimeText(const qe::OleDate &time);
 // The day a text in the workstation's short date form gives (two-digit years 1930 to 2029).
 using qe::shortDateValue;
 // A date as a box shows it (the workstation's short date form, or its short date and time

@@ -101,7 +101,8 @@ salesapp::CustomerNoteDeclaration adviceNotes(const AdviceDeclaration &a)
             .renumbered = a.renumbered,
             .deleteQuestion = a.deleteQuestion,
             .deleteTitle = a.deleteTitle,
-            .showsSavedAgain = true};
+            .showsSavedAgain = true,
+            .deleteSelectsShown = false};
 }
 
 // A date or time as its box shows it (the date in the workstation's short date form) or as it
@@ -339,9 +340,8 @@ bool AdviceWindow::checkFields()
 
 void AdviceWindow::presetNew()
 {
-    setText(TimeField, frame::shortDateTimeText(enteredAt()));
+    setText(TimeField, frame::generalDateTimeText(enteredAt()));
     setText(PartnerName, {});
-    field(PartnerField).setFocus();
 }
 
 void AdviceWindow::setEditing(bool editing)

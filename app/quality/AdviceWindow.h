@@ -75,8 +75,7 @@ private:
     void itemChanged(bool left);
     void pickItem();
     // The time the case is recorded at: the server's time Add read for a new case (its box shows
-    // it in the workstation's short date and time form, which may drop the seconds), else the
-    // stored time its box shows.
+    // it in the workstation's general date and time form), else the stored time its box shows.
     std::optional<qe::OleDate> recordTime() const;
 
     AdviceDeclaration m_advice;

@@ -224,7 +224,8 @@ void CustomerNoteWindow::NullClick()
     if (!m_note.cancelKeepsTyping)
         shell::ClearForm(form());
     recordTree()->setEnabled(true);
-    nameEmptyRoot();
+    if (m_note.cancelNamesEmptyRoot)
+        nameEmptyRoot();
     setMode(frame::WindowMode::Viewing);
     edit(false);
     if (!showNote(0) && m_note.cancelKeepsTyping)
@@ -265,7 +266,7 @@ void CustomerNoteWindow::DeleteClick()
     // The fields show the newest note of all; with the tree down to its root they are empty
     // and there is nothing left to modify or delete. The toolbar keeps the rights it has: a
     // delete reads none.
-    showNote(0);
+    showNewestLeft();
     if (tree.nodeCount() == 1) {
         shell::ClearForm(form());
         tree.node(1)->setText(0, m_note.deletedRootText.isEmpty() ? m_note.emptyRootText
@@ -273,7 +274,8 @@ void CustomerNoteWindow::DeleteClick()
         commands().set(toolbar::Command::Update, frame::CommandState::Off);
         commands().set(toolbar::Command::Delete, frame::CommandState::Off);
     }
-    selectShownNode();
+    if (m_note.deleteSelectsShown)
+        selectShownNode();
 }
 
 } // namespace salesapp

@@ -30,6 +30,12 @@ struct CustomerNoteDeclaration {
     // the number and date fields, the rest of the typing staying locked on screen. False:
     // Cancel empties the form first.
     bool cancelKeepsTyping = false;
+    // Cancel names the root for an empty tree when it holds nothing but the root; false: the
+    // root keeps the text it has (only opening and a delete name it).
+    bool cancelNamesEmptyRoot = true;
+    // A delete ends by selecting the node of the note it shows; false: the tree keeps whatever
+    // selection the removal of the deleted note's node left.
+    bool deleteSelectsShown = true;
     // The field whose emptiness tells Delete that no note is shown ("已无记录可删除！！！");
     // empty: the number field.
     QString shownField;
@@ -90,6 +96,8 @@ protected:
     virtual void setEditing(bool editing) { Q_UNUSED(editing) }
     // A refusal of the delete of the shown note; true after its message.
     virtual bool refusesDelete() { return false; }
+    // Shows the newest note left after a delete.
+    virtual void showNewestLeft() { showNote(0); }
 
     // The reading of entryClock the last Add took.
     const qe::OleDate &enteredAt() const { return m_enteredAt; }
@@ -103,8 +111,8 @@ protected:
 private:
     // The tree of the stored notes by customer, under the root's own text.
     void FillTree();
-    // The root named for an empty tree when it holds nothing but the root (at opening and
-    // Cancel; a save's rebuilt tree keeps the root's own text).
+    // The root named for an empty tree when it holds nothing but the root (at opening, and at
+    // Cancel where the window says so; a save's rebuilt tree keeps the root's own text).
     void nameEmptyRoot();
     void selectShownNode();
     void showSelectedNode();

@@ -281,6 +281,16 @@ QList<double> frmBCStudy::notesOf(const QString &customer)
 
 bool frmBCStudy::showNote(double number)
 {
+    return showSurvey(number, true);
+}
+
+void frmBCStudy::showNewestLeft()
+{
+    showSurvey(0, false);
+}
+
+bool frmBCStudy::showSurvey(double number, bool looksUpName)
+{
     core::clsBCStudy survey;
     salesrules::clsBusBCStudy surveys;
     const qint16 found = number == 0 ? surveys.QueryMaxItem(survey)
@@ -303,11 +313,14 @@ bool frmBCStudy::showNote(double number)
         if (g < 3)
             ComputeResult();
     }
-    // The customer's name as the look-up finds it, empty for a customer no longer there.
-    core::clsBCustom customer;
-    customer.CustNo = text(u"txtCustNo"_s).trimmed();
-    salesrules::clsBusBCStudy().queryBCuctom(customer);
-    lblCustName->setText(customer.CustName);
+    // The customer's name as the look-up finds it, empty for a customer no longer there; without
+    // the look-up the name follows the customer number's change alone.
+    if (looksUpName) {
+        core::clsBCustom customer;
+        customer.CustNo = text(u"txtCustNo"_s).trimmed();
+        salesrules::clsBusBCStudy().queryBCuctom(customer);
+        lblCustName->setText(customer.CustName);
+    }
     setText(u"txtDirector"_s, survey.Director);
     return true;
 }

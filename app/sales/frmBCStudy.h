@@ -24,6 +24,8 @@ protected:
     QStringList customersWithNotes() override;
     QList<double> notesOf(const QString &customer) override;
     bool showNote(double number) override;
+    // The newest survey left, its customer's name following the customer number's change.
+    void showNewestLeft() override;
     std::optional<double> counterOf(const qe::OleDate &date) override;
     double highestOf(const qe::OleDate &date) override;
     qint16 addNote(bool counterFound, const qe::OleDate &date) override;
@@ -37,6 +39,9 @@ protected:
 
 private:
     core::clsBCStudy shownSurvey() const;
+    // Shows a survey (the newest for 0); looksUpName: the customer's name as the look-up finds
+    // it, whatever it finds.
+    bool showSurvey(double number, bool looksUpName);
     void customerChanged();
     void leaveCustomer();
 

@@ -128,7 +128,8 @@ CustomerNoteDeclaration sampleNotes()
             .dateField = u"txtTableTime"_s,
             .renumbered = u"生成的样品编号已存在，系统自动处理样品编号为"_s,
             .deleteQuestion = u"注意！你正在执行样品编号为%1的删除操作，是否真的执行该命令？"_s,
-            .deleteTitle = u"样品管理表"_s};
+            .deleteTitle = u"样品管理表"_s,
+            .cancelNamesEmptyRoot = false};
 }
 
 // The whole number a quantity text gives: its leading number, a half to the even neighbour;

@@ -138,6 +138,43 @@ TEST_F(Complaints, DeletingTheDaysOnlyComplaintTakesItsCustomerAndCounterWithIt)
     EXPECT_EQ(usable(), QStringLiteral("AP"));
 }
 
+// A delete shows the newest complaint left but leaves the tree's selection as the removal of
+// the deleted node left it: the newest complaint's customer, closed by the clerk, stays closed.
+TEST_F(Complaints, ADeleteShowsTheNewestLeftWithoutSelectingIt)
+{
+    const qint64 first = firstOfToday();
+    execute(QStringLiteral("insert into t_qcustadvice (F_CompNo, F_CompTime, F_Custno, F_ItemNo) "
+                           "values (%1, now(), 'C2', 'A1'), (%2, now(), 'C2', 'A1'), "
+                           "(%3, now(), 'C1', 'A1')")
+                .arg(first)
+                .arg(first + 1)
+                .arg(first + 2));
+    open();
+    qe::widgets::NodeTree &tree = *window->recordTree();
+    QTreeWidgetItem *newest = tree.findText(QString::number(first + 2));
+    ASSERT_TRUE(newest);
+    newest->parent()->setExpanded(false);
+    tree.selectNode(tree.findText(QString::number(first + 1)));
+    window->TreeviewClick();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    ASSERT_EQ(scalarText(QStringLiteral("select count(*) from t_qcustadvice")),
+              QStringLiteral("2"));
+    EXPECT_EQ(box("txtCompNo").text(), QString::number(first + 2));
+    EXPECT_NE(tree.currentItem(), newest);
+    EXPECT_FALSE(newest->parent()->isExpanded());
+}
+
+// Add leaves the focus where it was.
+TEST_F(Complaints, AddLeavesTheFocusWhereItWas)
+{
+    open();
+    window->recordTree()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), window->recordTree());
+    click(Command::Add);
+    EXPECT_NE(QApplication::focusWidget(), &box("txtCustNo"));
+}
+
 // Delete looks only at the number shown: with the record time emptied it still asks, with
 // the number emptied it finds nothing to delete.
 TEST_F(Complaints, DeleteFindsAComplaintByItsNumberAlone)
@@ -361,9 +398,10 @@ TEST_F(Complaints, TheMonthViewTakesAPickedDateAfterTheDateBoxHadTheFocus)
     EXPECT_FALSE(month.isVisible()) << "the date box left for another field";
 }
 
-// Add shows the record time in the workstation's short date and time form; the save stores the
-// server's time Add read, seconds included, under a form with a two-digit year too.
-TEST_F(Complaints, ANewComplaintShowsItsRecordTimeInTheShortFormAndStoresItWhole)
+// Add shows the record time in the workstation's general date and time form, the short date
+// and the time with its seconds; the save stores the server's time Add read, seconds
+// included, under a form with a two-digit year too.
+TEST_F(Complaints, ANewComplaintShowsItsRecordTimeInTheGeneralFormAndStoresItWhole)
 {
     qe::test::underEachWorkstationLocale([&](const QLocale &workstation) {
         qe::test::clearTables({"t_qcustadvice", "T_SItemNo"});
@@ -379,7 +417,9 @@ TEST_F(Complaints, ANewComplaintShowsItsRecordTimeInTheShortFormAndStoresItWhole
             scalarText(QStringLiteral("select date_format(F_CompTime, '%Y-%m-%dT%H:%i:%s') "
                                       "from t_qcustadvice")),
             Qt::ISODate);
-        EXPECT_EQ(shown, workstation.toString(stored, QLocale::ShortFormat));
+        EXPECT_TRUE(shown.startsWith(workstation.toString(stored.date(), QLocale::ShortFormat)))
+            << shown.toStdString();
+        EXPECT_TRUE(shown.contains(stored.time().toString(u"mm:ss"_s))) << shown.toStdString();
         EXPECT_EQ(scalarText(QStringLiteral("select timestampdiff(second, F_CompTime, now()) "
                                             "between 0 and 60 from t_qcustadvice")),
                   QStringLiteral("1"))

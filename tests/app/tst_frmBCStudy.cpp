@@ -238,6 +238,22 @@ TEST_F(SurveyWindow, TheShownSurveysCustomerNameAndTheRootAfterTheLastDelete)
     EXPECT_EQ(window->recordTree()->node(1)->text(0), QStringLiteral("无客户满意度调查单存在"));
 }
 
+// After a delete the customer's name follows the newest survey's customer number as its change
+// finds it: a customer no longer there leaves the name shown before.
+TEST_F(SurveyWindow, AfterADeleteTheNameFollowsOnlyAFoundCustomer)
+{
+    execute(QStringLiteral("insert into T_BCStudy (F_InvestNo, F_InvestDate, F_CustNo) values "
+                           "(%1, curdate(), 'C9'), (%2, curdate(), 'C1')")
+                .arg(firstOfToday())
+                .arg(firstOfToday() + 1));
+    open();
+    const QLabel &name = *window->findChild<QLabel *>(QStringLiteral("lblCustName"));
+    ASSERT_EQ(name.text(), QStringLiteral("东方"));
+    click(Command::Delete);
+    ASSERT_EQ(window->field<QLineEdit>(QStringLiteral("txtCustNo")).text(), QStringLiteral("C9"));
+    EXPECT_EQ(name.text(), QStringLiteral("东方"));
+}
+
 // A survey of the tree deleted meanwhile at another workstation shows as an empty survey under
 // its node's number, the ratings left as they were.
 TEST_F(SurveyWindow, ASurveyDeletedMeanwhileShowsEmptyUnderItsNumber)

@@ -669,6 +669,26 @@ TEST_F(SampleWindow, ARefusedSaveStillReturnsToViewingWithTheTextNotStored)
     }
 }
 
+// Cancel leaves the root's text as it is, also over a tree that holds nothing but the root
+// since a save rebuilt it; Modify and Delete stay off with no sample stored.
+TEST_F(SampleWindow, CancelKeepsTheRootsTextOverAnEmptyTree)
+{
+    execute(QStringLiteral("insert into T_BSample (F_NumNo, F_CustNo, F_CitemNO, F_ItemName, "
+                           "F_CreaDate, F_Qty, F_TableTime) values "
+                           "(%1, 'C1', 'K-1', '样品', curdate(), 5, curdate())")
+                .arg(firstOfToday()));
+    open();
+    click(Command::Update);
+    execute(QStringLiteral("delete from T_BSample"));
+    click(Command::Save);
+    ASSERT_EQ(window->recordTree()->nodeCount(), 1);
+    ASSERT_EQ(window->recordTree()->node(1)->text(0), QStringLiteral("所有客户样品"));
+    click(Command::Add);
+    click(Command::Null);
+    EXPECT_EQ(window->recordTree()->node(1)->text(0), QStringLiteral("所有客户样品"));
+    EXPECT_EQ(usable(), QStringLiteral("A"));
+}
+
 } // namespace
 
 // A click beside the notices shows the chosen notice again, as a click on it does.
