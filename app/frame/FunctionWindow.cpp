@@ -320,9 +320,12 @@ core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
 {
     m_keepsToolbar = false;
     m_rightsRowFound = false;
-    if (rightCode.isEmpty() && !m_declaration.rightsCode.isEmpty()) {
-        m_moduleId = m_declaration.rightsCode;
-        m_keptRight = userRights(m_declaration.rightsCode, &m_rightsRowFound);
+    // A right code given by the caller, or declared by the window, is read as it stands: the
+    // catalogue is not asked, so an empty or unreadable catalogue changes nothing.
+    const QString given = rightCode.isEmpty() ? m_declaration.rightsCode : rightCode;
+    if (!given.isEmpty()) {
+        m_moduleId = given;
+        m_keptRight = userRights(given, &m_rightsRowFound);
         return m_keptRight;
     }
     QList<core::clsSModule> catalogue;
@@ -341,7 +344,7 @@ core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
     const auto entry = std::find_if(catalogue.cbegin(), catalogue.cend(), [&](const auto &e) {
         return (exact ? e.Forms : e.Forms.trimmed()) == name;
     });
-    if (entry == catalogue.cend() && !catalogue.isEmpty() && rightCode.isEmpty() &&
+    if (entry == catalogue.cend() && !catalogue.isEmpty() &&
         m_declaration.unnamedCatalogueKeepsToolbar) {
         m_keepsToolbar = true;
         return m_keptRight;
@@ -350,10 +353,9 @@ core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
                  : exact                   ? entry->ModuleID
                                            : entry->ModuleID.trimmed();
     m_keptRight = {};
-    const QString code = rightCode.isEmpty() ? m_moduleId : rightCode;
-    if (catalogue.isEmpty() || code.isEmpty())
+    if (m_moduleId.isEmpty())
         return {};
-    m_keptRight = userRights(code, &m_rightsRowFound);
+    m_keptRight = userRights(m_moduleId, &m_rightsRowFound);
     return m_keptRight;
 }
 

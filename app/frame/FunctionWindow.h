@@ -212,11 +212,11 @@ protected:
     // the rights it read at opening.
     void applyRightsRow(toolbar::BandBar &bar, const core::clsSRight &right, bool withQuery,
                         bool withPrint);
-    // The user's rights row for the right code the function catalogue gives the window's
-    // name (remembered as moduleId()), or for rightCode when given, or for the window's own
-    // rightsCode, the catalogue not asked, when it declares one; its flags are noughts
-    // when the user has no row. A window the catalogue does not name gets a row without a
-    // right code.
+    // The user's rights row for rightCode when given, else for the window's own rightsCode
+    // when it declares one (either way the catalogue is not asked), else for the right code
+    // the function catalogue gives the window's name; the code read is remembered as
+    // moduleId(). Its flags are noughts when the user has no row. A window the catalogue does
+    // not name gets a row without a right code.
     core::clsSRight readRightsRow(const QString &rightCode = {});
     // Whether the last readRightsRow found a rights row of the user's (a window without a
     // catalogue entry, or a user without a row, gets the noughts).

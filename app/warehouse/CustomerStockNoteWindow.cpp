@@ -254,9 +254,10 @@ frame::SerialPickDocument CustomerStockNoteWindow::pickDocument() const
             .status = qint16(windowMode() == frame::WindowMode::Adding ? 1 : 0)};
 }
 
-bool CustomerStockNoteWindow::hasSerialRows()
+bool CustomerStockNoteWindow::hasSerialRows(bool unreadRefuses)
 {
-    return refusedForSavedMovements(declaration().formName, fieldText(m_names.numberField));
+    return refusedForSavedMovements(declaration().formName, fieldText(m_names.numberField), 0,
+                                    unreadRefuses);
 }
 
 bool CustomerStockNoteWindow::knownCustomer(core::clsBCustom &customer) const

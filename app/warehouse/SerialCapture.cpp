@@ -365,20 +365,26 @@ qe::OleDate pickDate(const QString &text)
     return *date;
 }
 
-bool refusedForSavedMovements(const QString &windowName, const QString &number, int direction)
+bool refusedForSavedMovements(const QString &windowName, const QString &number, int direction,
+                              bool unreadRefuses)
 {
     QList<suite::clsIbt1> saved;
-    if (suiterules::clsBusIbt1().QueryForGridIbt1(
-            saved, suitestore::SerialGrid::FirstLine,
-            movementsOf(windowName, number.trimmed(), direction)) != 1)
+    const qint16 found = suiterules::clsBusIbt1().QueryForGridIbt1(
+        saved, suitestore::SerialGrid::FirstLine,
+        movementsOf(windowName, number.trimmed(), direction));
+    if (found == 2)
+        return unreadRefuses;
+    if (found != 1)
         return false;
     tell(QStringLiteral("有维护批次或序列号，不允许修改"));
     return true;
 }
 
-template <class Pick> bool SerialCapture<Pick>::hasSavedPicks(const QString &number)
+template <class Pick>
+bool SerialCapture<Pick>::hasSavedPicks(const QString &number, bool unreadRefuses)
 {
-    return refusedForSavedMovements(m_declaration.windowName, number, m_declaration.direction);
+    return refusedForSavedMovements(m_declaration.windowName, number, m_declaration.direction,
+                                    unreadRefuses);
 }
 
 template class SerialCapture<suite::clsIbt1>;

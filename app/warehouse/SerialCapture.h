@@ -54,7 +54,10 @@ qe::OleDate pickDate(const QString &text);
 
 // Whether serial or batch movements are saved for the window's document of that number, of
 // the direction (1 in, -1 out; 0 either); said ("有维护批次或序列号，不允许修改") when they are.
-bool refusedForSavedMovements(const QString &windowName, const QString &number, int direction = 0);
+// A look-up that fails (its error told) refuses when unreadRefuses, as before a delete, which
+// would otherwise take away a document whose movements stay; otherwise the click goes on.
+bool refusedForSavedMovements(const QString &windowName, const QString &number, int direction = 0,
+                              bool unreadRefuses = false);
 
 // The serial and batch capture of a stock document: the picks of the lines whose items are
 // kept by serial or batch number, made through the serial picker while the document is in its
@@ -90,8 +93,9 @@ public:
     // written, 2 refused (told). Inside the document's save transaction, a refusal ends the
     // save.
     qint16 savePicks(double number);
-    // The document has saved movements ("有维护批次或序列号，不允许修改" when it has).
-    bool hasSavedPicks(const QString &number);
+    // The document has saved movements ("有维护批次或序列号，不允许修改" when it has); a failed
+    // look-up counts as having them when unreadRefuses (before a delete).
+    bool hasSavedPicks(const QString &number, bool unreadRefuses = false);
     // A capture starts without picks, and so without their arrivals.
     void clear()
     {

@@ -661,7 +661,6 @@ void frmWItemChkOut::SaveClick()
     tree().setEnabled(true);
     selectDocumentNode(digits(note->ItemONo));
     treeClick();
-    tree().setFocus();
 }
 
 // Every source batch and place the save's lines return against, as they stand now under the
@@ -775,7 +774,7 @@ qint16 frmWItemChkOut::writeNote(core::clsWItemChkOuth &note, QList<core::clsWIt
 
 void frmWItemChkOut::DeleteClick()
 {
-    if (m_capture.hasSavedPicks(fieldText(NumberField)))
+    if (m_capture.hasSavedPicks(fieldText(NumberField), true))
         return;
     if (m_lineDelete)
         return deleteCurrentLine();

@@ -705,7 +705,7 @@ void frmWOutBack::NullClick()
 
 void frmWOutBack::DeleteClick()
 {
-    if (hasSerialRows())
+    if (hasSerialRows(true))
         return;
     if (m_lineDelete)
         return deleteCurrentLine();

@@ -1075,7 +1075,7 @@ void frmWPurOut::NullClick()
 void frmWPurOut::DeleteClick()
 {
     const QString number = fieldText(NumberField).trimmed();
-    if (number.isEmpty() || m_capture.hasSavedPicks(number))
+    if (number.isEmpty() || m_capture.hasSavedPicks(number, true))
         return;
     if (lineChosen())
         return deleteLine(grid().activeRow());

@@ -23,6 +23,7 @@
 #include "tests/support/Workstations.h"
 #include "tests/support/RunRights.h"
 
+#include <optional>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -2037,4 +2038,45 @@ TEST_F(StockInWindow, AFoundNoteEndsAModificationWithTheTreeFocused)
     EXPECT_EQ(window->fieldText(u"txtItemINo"_s), picked);
     EXPECT_TRUE(window->tree().isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), &window->tree());
+}
+
+// The toolbar follows the user's rights row for Wap003 as it stands, whatever the function
+// catalogue holds: empty, unreadable or naming the window under another code.
+TEST_F(StockInWindow, TheButtonsFollowTheRightsRowOfWap003WhateverTheCatalogueHolds)
+{
+    const QString note = storedNote(3, "S1");
+    const struct {
+        const char *what;
+        const char *catalogue;
+        const char *rights;
+        const char *commands;
+    } cases[] = {
+        {"an empty catalogue", "delete from T_SModule", "", "AMDQP"},
+        {"an empty catalogue, a narrower row", "delete from T_SModule",
+         "update T_SRight set F_ModifyRight = 0, F_PrintRight = 0", "ADQ"},
+        {"another code for the window", "update T_SModule set F_ModuleID = 'Wap999'", "",
+         "AMDQP"},
+        {"an unreadable catalogue", "", "", "AMDQP"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        execute(u"delete from T_SModule"_s);
+        execute(u"delete from T_SRight"_s);
+        qe::test::grantWindow(u"Wap003"_s, u"入库单"_s, u"frmWInStock"_s,
+                              {u"F_AddRight"_s, u"F_ModifyRight"_s, u"F_DeleteRight"_s,
+                               u"F_QueryRight"_s, u"F_PrintRight"_s});
+        if (*c.catalogue)
+            execute(QString::fromUtf8(c.catalogue));
+        if (*c.rights)
+            execute(QString::fromUtf8(c.rights));
+        open();
+        std::optional<TakenAway> away;
+        if (!*c.catalogue)
+            away.emplace(u"T_SModule"_s);
+        window->showFoundNote(note);
+        ASSERT_EQ(window->fieldText(u"txtItemINo"_s), note);
+        EXPECT_EQ(usable(), QString::fromLatin1(c.commands));
+        away.reset();
+        close();
+    }
 }

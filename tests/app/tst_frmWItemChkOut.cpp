@@ -1394,3 +1394,41 @@ TEST_F(ProductReturnWindow, TheSourceChoosesTheReturnersCheckAndTheOrderHeading)
 }
 
 } // namespace
+
+// A serial look-up that fails before a delete stops the delete, its error told: the return
+// stays whole with what it moved, for its movements could not be seen.
+TEST_F(ProductReturnWindow, ADeleteWhoseSerialLookUpFailsTakesNothingAway)
+{
+    open();
+    addReturn();
+    qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("4"));
+    click(Command::Save);
+    ASSERT_EQ(inQuantities(), QStringLiteral("6:6:6/0:6"));
+    execute(QStringLiteral("rename table t_ibt1 to t_ibt1_away"));
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    execute(QStringLiteral("rename table t_ibt1_away to t_ibt1"));
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(inQuantities(), QStringLiteral("6:6:6/0:6"));
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from T_WItemChkOuth), "
+                                        "(select count(*) from t_witemchkouti))")),
+              QStringLiteral("11"));
+}
+
+// A finished save rebuilds the tree and selects the saved note, and leaves the focus where it
+// was: the tree does not take it.
+TEST_F(ProductReturnWindow, AFinishedSaveSelectsTheNoteAndLeavesTheFocus)
+{
+    open();
+    addReturn();
+    qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("4"));
+    messages.clear();
+    click(Command::Save);
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    ASSERT_NE(window->tree().currentItem(), nullptr);
+    EXPECT_EQ(window->tree().currentItem()->text(0),
+              scalarText(QStringLiteral("select F_ItemONo from T_WItemChkOuth")));
+    EXPECT_TRUE(window->tree().isEnabled());
+    EXPECT_FALSE(window->tree().hasFocus());
+}
