@@ -825,8 +825,24 @@ void frmWItemChkOut::deleteNote()
     });
     if (deleted != 1)
         return;
-    LoadNoteTree();
+    dropNoteNode(*note);
     showNewest();
+}
+
+void frmWItemChkOut::dropNoteNode(const core::clsWItemChkOuth &note)
+{
+    // The deleted note's node leaves the tree, with its month's node when the month keeps no
+    // note of the note's source; the other nodes stay as the clerk opened them.
+    QTreeWidgetItem *node = tree().findText(digits(note.ItemONo));
+    if (!node)
+        return;
+    QTreeWidgetItem *month = node->parent();
+    const QString monthText = month ? month->text(0) : QString();
+    QList<core::clsWItemChkOuth> kept;
+    const bool monthStays =
+        !month || stockrules::clsBusWItemChkOuth().QueryMonthItem(
+                      kept, (monthText.left(4) + monthText.mid(5, 2)).toDouble(), note.Source) == 1;
+    tree().removeNode(monthStays ? node : month);
 }
 
 void frmWItemChkOut::deleteCurrentLine()
@@ -890,8 +906,8 @@ void frmWItemChkOut::deleteCurrentLine()
             m_lineDelete = false;
             return grid().maxRows() > 0;
         },
-        [this] {
-            LoadNoteTree();
+        [this, &note] {
+            dropNoteNode(*note);
             showNewest();
         });
 }

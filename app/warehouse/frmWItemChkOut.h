@@ -72,6 +72,7 @@ private:
     void showNewest();
     // The tree holds its roots alone: no note of either source is listed.
     bool listsNoNote() const;
+    void dropNoteNode(const core::clsWItemChkOuth &note);
     // Shows the note read: its header, its returner and its stored lines.
     void showNote(const core::clsWItemChkOuth &note);
     // The window browsing what it shows, the whole note under Delete.

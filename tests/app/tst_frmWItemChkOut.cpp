@@ -1416,6 +1416,41 @@ TEST_F(ProductReturnWindow, ADeleteWhoseSerialLookUpFailsTakesNothingAway)
               QStringLiteral("11"));
 }
 
+// A deleted note's node leaves the tree, with its month's node when the month keeps no note of
+// its source; a month the clerk opened stays open.
+TEST_F(ProductReturnWindow, ADeleteTakesTheNotesNodeAndAMonthLeftEmpty)
+{
+    const qint64 today = qe::test::firstOfToday();
+    const QDate lastMonth = QDate::fromString(QString::number(today).left(8), QStringLiteral("yyyyMMdd"))
+                                .addMonths(-1);
+    const qint64 earlier = lastMonth.toString(QStringLiteral("yyyyMMdd")).toLongLong() * 1000 + 1;
+    const QString monthOf = lastMonth.toString(QStringLiteral("yyyy年MM月产品退回单"));
+    const struct {
+        qint64 deleted;
+        bool earlierMonthStays;
+    } cases[] = {{today + 1, true}, {earlier, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.deleted);
+        qe::test::clearTables({"T_WItemChkOuth", "t_witemchkouti"});
+        for (qint64 n : {today, today + 1, earlier})
+            execute(QStringLiteral("insert into T_WItemChkOuth (F_ItemONo, F_ItemODate, F_Source, "
+                                   "F_ProviderNo, F_Tabler) values (%1, now(), 1, 'D1', 'zhang')")
+                        .arg(n));
+        open();
+        window->tree().findText(monthOf)->setExpanded(true);
+        window->tree().selectNode(window->tree().findText(QString::number(c.deleted)));
+        window->TreeviewClick();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+        EXPECT_EQ(window->tree().findText(QString::number(c.deleted)), nullptr);
+        const QTreeWidgetItem *month = window->tree().findText(monthOf);
+        EXPECT_EQ(month != nullptr, c.earlierMonthStays);
+        if (month)
+            EXPECT_TRUE(month->isExpanded());
+        close();
+    }
+}
+
 // A finished save rebuilds the tree and selects the saved note, and leaves the focus where it
 // was: the tree does not take it.
 TEST_F(ProductReturnWindow, AFinishedSaveSelectsTheNoteAndLeavesTheFocus)
