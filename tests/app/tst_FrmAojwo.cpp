@@ -10,6 +10,7 @@
 #include "tests/support/WindowTest.h"
 
 #include <QDate>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -1223,6 +1224,43 @@ TEST_F(ExpenseClaims, SignOffGoesByTheRightsReadAtOpening)
                       QStringList({u"你没有权限，请确认！"_s, u"你没有权限，请确认！"_s}));
             EXPECT_EQ(stored(u"select concat(F_Checker, '|', F_Approver) from t_ojwo"_s), u"|"_s);
         }
+        close();
+    }
+}
+
+// With a line added to a claim none of whose stored lines is edited, an emptied id box is
+// refused after the save question, with Yes, as the header's number and id are; with No nothing
+// is written and the save ends.
+TEST_F(ExpenseClaims, AnEmptiedIdWithNoStoredLineEditedIsRefusedAfterTheQuestion)
+{
+    const QString question = u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s;
+    const struct Case {
+        qe::ui::Answer answer;
+        QStringList said;
+        WindowMode mode;
+    } cases[] = {
+        {qe::ui::Answer::Yes, {question, u"单据编号、交易编码不能为空，请填写！"_s},
+         WindowMode::Modifying},
+        {qe::ui::Answer::No, {question}, WindowMode::Viewing},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer == qe::ui::Answer::Yes ? "yes" : "no");
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        open();
+        saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+        click(Command::Update);
+        typeLine(u"餐费"_s, u"2"_s, u"午餐"_s);
+        window->setFieldText(u"txtTransId"_s, {});
+        messages.clear();
+        messages.answerNext(c.answer);
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), c.said) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(window->windowMode(), c.mode);
+        EXPECT_EQ(stored(u"select concat((select count(*) from t_ojwo), '|', "
+                         "(select group_concat(F_ContraAct) from t_jwo1))"_s),
+                  u"1|差旅"_s);
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
         close();
     }
 }

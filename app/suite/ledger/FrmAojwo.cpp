@@ -701,9 +701,12 @@ void FrmAojwo::SaveClick()
     if (adding && grid().maxRows() == 0)
         return say(u"该费用报销没有具体明细存在，不能保存，请添加明细"_s);
     const bool newRows = grid().maxRows() > m_loadedLines;
+    bool storedEdited = false;
+    for (int row = 1; row <= m_loadedLines; ++row)
+        storedEdited = storedEdited || lineEdited(row);
     // The stored lines as edited are read before the question, each under the claim's id: an
-    // id that is no number or a line refused ends the save unasked.
-    if (newRows && m_loadedLines > 0 && !transIdToSave())
+    // id that is no number or a line refused ends the save unasked. Unedited, none is read.
+    if (newRows && storedEdited && !transIdToSave())
         return;
     suite::clsJwo1 line;
     for (int row = 1; newRows && row <= m_loadedLines; ++row)
@@ -712,8 +715,11 @@ void FrmAojwo::SaveClick()
     if (newRows &&
         !ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, QuestionTitle)) {
         // The stored lines as edited are kept; the new ones are dropped. A claim deleted
-        // meanwhile keeps nothing, and browsing shows it gone.
-        const qint16 kept = adding ? 1 : write(m_loadedLines, false);
+        // meanwhile keeps nothing, and browsing shows it gone. With the id box emptied and no
+        // stored line edited there is nothing to keep.
+        const bool nothingKept =
+            adding || (!storedEdited && fieldText(u"txtTransId"_s).trimmed().isEmpty());
+        const qint16 kept = nothingKept ? 1 : write(m_loadedLines, false);
         if (kept == ClaimGone) {
             backToBrowsing(shownTransId());
             return tree().setFocus();
