@@ -1264,3 +1264,52 @@ TEST_F(ExpenseClaims, AnEmptiedIdWithNoStoredLineEditedIsRefusedAfterTheQuestion
         close();
     }
 }
+
+// Modify over a window that shows no stored claim, then Save, writes nothing and ends the save:
+// after a delete has cleared the window, and after a new claim's save answered No.
+TEST_F(ExpenseClaims, AModifyWithNoClaimShownSavesNothingAndEnds)
+{
+    const struct Case {
+        const char *name;
+        std::function<void()> reach;
+    } cases[] = {
+        {"cleared by a delete",
+         [this] {
+             saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+             saveClaim({{u"餐费"_s, u"2"_s, u"午餐"_s}});
+             messages.answerNext(qe::ui::Answer::No);
+             click(Command::Delete);
+         }},
+        {"a new claim never stored",
+         [this] {
+             saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+             click(Command::Add);
+             typeLine(u"餐费"_s, u"2"_s, u"午餐"_s);
+             messages.answerNext(qe::ui::Answer::No);
+             click(Command::Save);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        open();
+        c.reach();
+        const auto claims = [this] {
+            return stored(u"select concat_ws('|', (select group_concat(concat_ws(',', F_TransId, "
+                          "F_Number, F_Ref1) order by F_TransId) from t_ojwo), (select "
+                          "group_concat(concat_ws(',', F_TransId, F_No) order by F_TransId, "
+                          "F_No) from t_jwo1))"_s);
+        };
+        const QString before = claims();
+        ASSERT_EQ(grid().maxRows(), 0);
+        click(Command::Update);
+        ASSERT_EQ(window->windowMode(), WindowMode::Modifying);
+        window->setFieldText(u"txtRef1"_s, u"改"_s);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(claims(), before);
+        close();
+    }
+}

@@ -393,10 +393,10 @@ void FrmAojwo::keepEmptyTreeOff()
         showEmptyTree();
 }
 
-void FrmAojwo::endSave()
+void FrmAojwo::endSave(std::optional<double> transId)
 {
     fillMonthTree();
-    const double typed = shownTransId();
+    const double typed = transId.value_or(shownTransId());
     showStoredLines(typed);
     // Only a claim whose lines are shown is one a modify may rewrite.
     m_shownTransId = m_loadedLines > 0 ? typed : 0;
@@ -728,6 +728,9 @@ void FrmAojwo::SaveClick()
             return;
         return endSave();
     }
+    // A modify over a window that shows no stored claim has no line and no header to rewrite.
+    if (!adding && !newRows && m_shownTransId == 0)
+        return endSave(0);
     // The number and id the claim is written under, once the question is answered.
     if (fieldText(u"txtNumber"_s).isEmpty() || fieldText(u"txtTransId"_s).isEmpty())
         return say(newRows ? u"单据编号、交易编码不能为空，请填写！"_s
