@@ -1313,3 +1313,35 @@ TEST_F(ExpenseClaims, AModifyWithNoClaimShownSavesNothingAndEnds)
         close();
     }
 }
+
+// 审核 and 核准 with the id box emptied sign nothing and leave the names as shown.
+TEST_F(ExpenseClaims, SignOffWithTheIdBoxEmptiedWritesNothing)
+{
+    const struct Case {
+        const char *name;
+        bool approval;
+    } cases[] = {{"check while modifying", false}, {"approve", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        open();
+        saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+        if (c.approval)
+            button("CmdChk")->click();
+        else
+            click(Command::Update);
+        const QString before =
+            stored(u"select concat(F_Checker, '|', coalesce(F_Approver, '')) from t_ojwo"_s);
+        window->setFieldText(u"txtTransId"_s, {});
+        messages.clear();
+        c.approval ? window->approveClick() : window->checkClick();
+        EXPECT_EQ(messages.texts(), QStringList{u"请先选择一张费用报销"_s});
+        EXPECT_EQ(stored(u"select concat(F_Checker, '|', coalesce(F_Approver, '')) from t_ojwo"_s),
+                  before);
+        EXPECT_EQ(window->checker(), c.approval ? u"U1"_s : QString());
+        EXPECT_EQ(window->approver(), QString());
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+        close();
+    }
+}

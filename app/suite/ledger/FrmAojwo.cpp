@@ -894,8 +894,9 @@ void FrmAojwo::signOff(bool allowed, bool approval)
     if (const QString refusal = refusalOf(m_checker->text(), m_approver->text());
         !refusal.isEmpty())
         return stop(refusal);
-    // The claim shown is signed, also while it is modified and its id box holds another id.
-    if (m_shownTransId == 0)
+    // The claim shown is signed, also while it is modified and its id box holds another id;
+    // with the box emptied nothing is.
+    if (m_shownTransId == 0 || fieldText(u"txtTransId"_s).trimmed().isEmpty())
         return say(u"请先选择一张费用报销"_s);
     QLabel *signer = approval ? m_approver : m_checker;
     // Taken back, the column holds the empty text, as an unsigned claim's does.
