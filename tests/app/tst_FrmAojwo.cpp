@@ -1345,3 +1345,55 @@ TEST_F(ExpenseClaims, SignOffWithTheIdBoxEmptiedWritesNothing)
         close();
     }
 }
+
+// A delete done leaves in the claimant, checker, approver and total labels what is stored now:
+// the latest claim's once the claim is gone (a checked one then refuses Modify), the claim's
+// own with its lines left.
+TEST_F(ExpenseClaims, ADeleteDoneLeavesTheLabelsOfWhatIsStoredNow)
+{
+    const struct Case {
+        const char *name;
+        int lines;     // lines of the claim deleted from
+        int activeRow; // the line deleted, 0 for the whole claim
+        QString labels;
+        QStringList modifySays;
+    } cases[] = {
+        {"whole claim", 2, 0, u"T2|U2||5"_s, {u"已经审核，不能修改"_s}},
+        {"last line", 1, 1, u"T2|U2||5"_s, {u"已经审核，不能修改"_s}},
+        {"a line of two", 2, 2, u"T1|||1"_s, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate, F_Tabler, "
+                          "F_Checker) values (1, 20260101001, '2026-01-01', 'T1', ''), "
+                          "(2, 20260101002, '2026-01-01', 'T2', 'U2')"_s);
+        qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_Debit) values "
+                          "(1, '1', 'a', 1), (2, '1', 'c', 5)"_s);
+        if (c.lines == 2)
+            qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_Debit) "
+                              "values (1, '2', 'b', 2)"_s);
+        open();
+        window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
+        window->TreeviewClick();
+        ASSERT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
+        if (c.activeRow > 0) {
+            grid().setActiveCell(1, 1);
+            grid().setActiveCell(c.activeRow, 1);
+        }
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+        ASSERT_TRUE(window->fieldText(u"txtTransId"_s).isEmpty());
+        const auto *tabler = window->findChild<QLabel *>(u"lblTabler"_s);
+        EXPECT_EQ(QStringList({tabler->text(), window->checker(), window->approver(),
+                               window->total()})
+                      .join(u'|'),
+                  c.labels);
+        messages.clear();
+        click(Command::Update);
+        EXPECT_EQ(messages.texts(), c.modifySays);
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+        close();
+    }
+}

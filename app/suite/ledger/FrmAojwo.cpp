@@ -776,12 +776,13 @@ void FrmAojwo::DeleteClick()
         return say(u"已经审核，不能删除"_s);
     const double transId = shownTransId();
     qint16 deleted = 1;
+    bool confirmed = false;
     if (!m_lineScope || grid().activeRow() < 1) {
         if (transId == 0)
             return say(u"已无记录可删除！！！"_s);
-        if (ask(u"注意！你正在执行编号为"_s + fieldText(u"txtTransId"_s) +
+        if ((confirmed = ask(u"注意！你正在执行编号为"_s + fieldText(u"txtTransId"_s) +
                     u"的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s,
-                QuestionTitle))
+                             QuestionTitle)))
             // The claim's lines and header go together.
             deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
                 if (signedOffUnderLock(transId, u"已经审核，不能删除"_s))
@@ -799,9 +800,9 @@ void FrmAojwo::DeleteClick()
             });
     } else {
         const int row = grid().activeRow();
-        if (ask(u"注意！你正在执行明细中总帐科目/业务伙伴为"_s + grid().text(row, TypeCol) +
-                    u"的删除操作！！！"_s,
-                QuestionTitle))
+        if ((confirmed = ask(u"注意！你正在执行明细中总帐科目/业务伙伴为"_s +
+                                 grid().text(row, TypeCol) + u"的删除操作！！！"_s,
+                             QuestionTitle)))
             deleted = deleteLine(row);
     }
     if (deleted == LineChangedMeanwhile)
@@ -812,11 +813,21 @@ void FrmAojwo::DeleteClick()
     fillMonthTree();
     suite::clsOjwo now;
     now.TransId = transId;
-    if (deleted != 1 && transId != 0 && suiterules::clsBusOjwo().GetItemByTransId(now) == 1) {
+    const bool stillStored =
+        transId != 0 && suiterules::clsBusOjwo().GetItemByTransId(now) == 1;
+    if (deleted != 1 && stillStored) {
         showClaim(transId);
         selectDocumentNode(fieldText(u"txtNumber"_s));
         return;
     }
+    // A delete done shows what is stored now before the window is cleared: the claim's lines
+    // left, or with the claim gone the latest claim, whose claimant, checker, approver and
+    // total stay in their labels.
+    suite::clsOjwo latest;
+    if (confirmed && deleted == 1 && stillStored)
+        showStoredLines(transId);
+    else if (confirmed && deleted == 1 && suiterules::clsBusOjwo().GetLastestItem(latest) == 1)
+        showStored(latest);
     clearClaim();
     setMode(WindowMode::Viewing, false);
     keepEmptyTreeOff();
