@@ -1239,7 +1239,8 @@ TEST_F(ExpenseClaims, AnEmptiedIdWithNoStoredLineEditedIsRefusedAfterTheQuestion
         QStringList said;
         WindowMode mode;
     } cases[] = {
-        {qe::ui::Answer::Yes, {question, u"单据编号、交易编码不能为空，请填写！"_s},
+        {qe::ui::Answer::Yes,
+         {question, u"单据编号、交易编码不能为空，请填写！"_s},
          WindowMode::Modifying},
         {qe::ui::Answer::No, {question}, WindowMode::Viewing},
     };
@@ -1385,10 +1386,10 @@ TEST_F(ExpenseClaims, ADeleteDoneLeavesTheLabelsOfWhatIsStoredNow)
         click(Command::Delete);
         ASSERT_TRUE(window->fieldText(u"txtTransId"_s).isEmpty());
         const auto *tabler = window->findChild<QLabel *>(u"lblTabler"_s);
-        EXPECT_EQ(QStringList({tabler->text(), window->checker(), window->approver(),
-                               window->total()})
-                      .join(u'|'),
-                  c.labels);
+        EXPECT_EQ(
+            QStringList({tabler->text(), window->checker(), window->approver(), window->total()})
+                .join(u'|'),
+            c.labels);
         messages.clear();
         click(Command::Update);
         EXPECT_EQ(messages.texts(), c.modifySays);

@@ -780,9 +780,11 @@ void FrmAojwo::DeleteClick()
     if (!m_lineScope || grid().activeRow() < 1) {
         if (transId == 0)
             return say(u"已无记录可删除！！！"_s);
-        if ((confirmed = ask(u"注意！你正在执行编号为"_s + fieldText(u"txtTransId"_s) +
-                    u"的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s,
-                             QuestionTitle)))
+        confirmed = ask(
+            u"注意！你正在执行编号为"_s + fieldText(u"txtTransId"_s) +
+                u"的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s,
+            QuestionTitle);
+        if (confirmed)
             // The claim's lines and header go together.
             deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
                 if (signedOffUnderLock(transId, u"已经审核，不能删除"_s))
@@ -800,21 +802,26 @@ void FrmAojwo::DeleteClick()
             });
     } else {
         const int row = grid().activeRow();
-        if ((confirmed = ask(u"注意！你正在执行明细中总帐科目/业务伙伴为"_s +
-                                 grid().text(row, TypeCol) + u"的删除操作！！！"_s,
-                             QuestionTitle)))
+        confirmed = ask(u"注意！你正在执行明细中总帐科目/业务伙伴为"_s + grid().text(row, TypeCol) +
+                            u"的删除操作！！！"_s,
+                        QuestionTitle);
+        if (confirmed)
             deleted = deleteLine(row);
     }
     if (deleted == LineChangedMeanwhile)
         say(QString::fromUtf16(LineChangedMeanwhileText));
     m_lineScope = false;
+    endDelete(transId, confirmed && deleted == 1, deleted);
+}
+
+void FrmAojwo::endDelete(double transId, bool done, qint16 deleted)
+{
     // Whatever the answer, the user picks a claim from the tree again; a delete stopped by
     // what another workstation did meanwhile has said so and shows the claim as stored now.
     fillMonthTree();
     suite::clsOjwo now;
     now.TransId = transId;
-    const bool stillStored =
-        transId != 0 && suiterules::clsBusOjwo().GetItemByTransId(now) == 1;
+    const bool stillStored = transId != 0 && suiterules::clsBusOjwo().GetItemByTransId(now) == 1;
     if (deleted != 1 && stillStored) {
         showClaim(transId);
         selectDocumentNode(fieldText(u"txtNumber"_s));
@@ -824,9 +831,9 @@ void FrmAojwo::DeleteClick()
     // left, or with the claim gone the latest claim, whose claimant, checker, approver and
     // total stay in their labels.
     suite::clsOjwo latest;
-    if (confirmed && deleted == 1 && stillStored)
+    if (done && stillStored)
         showStoredLines(transId);
-    else if (confirmed && deleted == 1 && suiterules::clsBusOjwo().GetLastestItem(latest) == 1)
+    else if (done && suiterules::clsBusOjwo().GetLastestItem(latest) == 1)
         showStored(latest);
     clearClaim();
     setMode(WindowMode::Viewing, false);

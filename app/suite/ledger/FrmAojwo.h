@@ -86,6 +86,9 @@ private:
     // Deletes the stored line of a row, renumbering those below it, and the header with the
     // last line.
     qint16 deleteLine(int row);
+    // The window after a delete asked about: `done` for one confirmed and done, `deleted` the
+    // delete's result (1 also for one answered No).
+    void endDelete(double transId, bool done, qint16 deleted);
     // Whether the stored claim was checked or approved since it was shown, read under its lock
     // inside the delete's or the modify's transaction; said with the refusal given, the one a
     // shown checked claim's delete or modify gets.
