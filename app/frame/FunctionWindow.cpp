@@ -320,12 +320,10 @@ core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
 {
     m_keepsToolbar = false;
     m_rightsRowFound = false;
-    // A right code given by the caller, or declared by the window, is read as it stands: the
-    // catalogue is not asked, so an empty or unreadable catalogue changes nothing.
-    const QString given = rightCode.isEmpty() ? m_declaration.rightsCode : rightCode;
-    if (!given.isEmpty()) {
-        m_moduleId = given;
-        m_keptRight = userRights(given, &m_rightsRowFound);
+    // The window's own right code is read as it stands, the catalogue not asked.
+    if (rightCode.isEmpty() && !m_declaration.rightsCode.isEmpty()) {
+        m_moduleId = m_declaration.rightsCode;
+        m_keptRight = userRights(m_moduleId, &m_rightsRowFound);
         return m_keptRight;
     }
     QList<core::clsSModule> catalogue;
@@ -344,7 +342,7 @@ core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
     const auto entry = std::find_if(catalogue.cbegin(), catalogue.cend(), [&](const auto &e) {
         return (exact ? e.Forms : e.Forms.trimmed()) == name;
     });
-    if (entry == catalogue.cend() && !catalogue.isEmpty() &&
+    if (entry == catalogue.cend() && !catalogue.isEmpty() && rightCode.isEmpty() &&
         m_declaration.unnamedCatalogueKeepsToolbar) {
         m_keepsToolbar = true;
         return m_keptRight;
@@ -353,9 +351,13 @@ core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
                  : exact                   ? entry->ModuleID
                                            : entry->ModuleID.trimmed();
     m_keptRight = {};
-    if (m_moduleId.isEmpty())
+    // A right code the caller gives is read whatever the catalogue holds (the catalogue only
+    // names the window's own code), unless the window applies nothing over an empty one.
+    const QString code = rightCode.isEmpty() ? m_moduleId : rightCode;
+    if (code.isEmpty() ||
+        (catalogue.isEmpty() && !rightCode.isEmpty() && m_declaration.givenCodeWantsCatalogue))
         return {};
-    m_keptRight = userRights(m_moduleId, &m_rightsRowFound);
+    m_keptRight = userRights(code, &m_rightsRowFound);
     return m_keptRight;
 }
 

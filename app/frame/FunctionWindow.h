@@ -87,6 +87,10 @@ struct WindowDeclaration {
     // function catalogue (so an empty catalogue or one that does not name the window changes
     // nothing); empty: the code the catalogue gives the window's name.
     QString rightsCode;
+    // A right code given to the rights step is read only over a catalogue with entries: an
+    // empty catalogue applies nothing, the buttons' rights staying off; false: the given code
+    // is read whatever the catalogue holds.
+    bool givenCodeWantsCatalogue = false;
 };
 
 // A button of a window's print panel: the print window it opens, after the report right when
@@ -212,11 +216,12 @@ protected:
     // the rights it read at opening.
     void applyRightsRow(toolbar::BandBar &bar, const core::clsSRight &right, bool withQuery,
                         bool withPrint);
-    // The user's rights row for rightCode when given, else for the window's own rightsCode
-    // when it declares one (either way the catalogue is not asked), else for the right code
-    // the function catalogue gives the window's name; the code read is remembered as
-    // moduleId(). Its flags are noughts when the user has no row. A window the catalogue does
-    // not name gets a row without a right code.
+    // The user's rights row for rightCode when given (whatever the catalogue holds, unless
+    // the window declares givenCodeWantsCatalogue), else for the window's own rightsCode when
+    // it declares one (the catalogue not asked), else for the right code the function
+    // catalogue gives the window's name; moduleId() is the code the catalogue gives (the
+    // window's rightsCode where it declares one). Its flags are noughts when the user has no
+    // row. A window the catalogue does not name gets a row without a right code.
     core::clsSRight readRightsRow(const QString &rightCode = {});
     // Whether the last readRightsRow found a rights row of the user's (a window without a
     // catalogue entry, or a user without a row, gets the noughts).

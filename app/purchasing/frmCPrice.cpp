@@ -732,7 +732,7 @@ void frmCPrice::SuggestLinePrice(int row)
     core::clsCProvider s;
     s.ProviderNo = fieldText(u"txtProviderNo"_s);
     if (purchrules::clsBusCProvider().QueryProviderNoRecord(s) == 1)
-        m_priceList = s.PriceList;
+        m_linePriceList = s.PriceList;
     const QString item = g.text(row, ItemCol).trimmed();
     QList<suite::clsOspp> special;
     QString supplier = fieldText(u"txtProviderNo"_s).trimmed();
@@ -744,7 +744,7 @@ void frmCPrice::SuggestLinePrice(int row)
     }
     if (value(g.text(row, PriceCol)) == 0) {
         QList<suite::clsItm1> listed;
-        if (suiterules::clsBusItm1().QueryItm1price(listed, item, m_priceList) == 1 &&
+        if (suiterules::clsBusItm1().QueryItm1price(listed, item, m_linePriceList) == 1 &&
             !listed.isEmpty()) {
             g.setText(row, PriceCol, numberText(listed[0].Price));
             g.setText(row, CurrencyCol, listed[0].Currencys);

@@ -90,7 +90,10 @@ private:
     QString m_selPriceNo;
     QString m_deleteScope = QStringLiteral("1");
     double m_currencyRate = 0;
-    QString m_priceList;
+    QString m_priceList; // the supplier's, taken as its number is entered
+    // The list lines' prices are suggested from: the one the supplier number as typed found
+    // last, none at first.
+    QString m_linePriceList;
     QString m_vats;
     double m_vatl = 0;
     QString m_approveFlag;

@@ -45,6 +45,7 @@ ValueListWindow *ValueListWindow::frmSPackageMode()
     frame::MasterGridDeclaration d = design(u"frmSPackageMode"_s, u"包装方式"_s, u"Sap006"_s,
                                             u"gridSPackage"_s, u"tlbPack"_s, u"Package"_s);
     d.rightCode = u"Sap006"_s;
+    d.window.givenCodeWantsCatalogue = true;
     return new ValueListWindow(d, frame::recordSource<sysrules::clsBusSPackage, core::clsSPackage>(
                                       u"T_SPackage"_s, u"Package"_s, {}, {u"Package"_s}));
 }

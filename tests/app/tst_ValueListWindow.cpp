@@ -274,7 +274,8 @@ INSTANTIATE_TEST_SUITE_P(BothTables, ValueListWindows, ::testing::ValuesIn(table
                          [](const auto &info) { return std::string(info.param.window); });
 
 // The packing-mode window reads the rights row of "Sap006" whatever code the function
-// catalogue gives its name; the delivery-mode window reads the catalogue's.
+// catalogue gives its name, but nothing over an empty catalogue; the delivery-mode window
+// reads the catalogue's.
 TEST(ValueListRights, OnlyThePackingModeWindowKeepsItsFixedCode)
 {
     MessageRecorder messages;
@@ -297,6 +298,14 @@ TEST(ValueListRights, OnlyThePackingModeWindowKeepsItsFixedCode)
         window->close();
         delete window;
     }
+    // Over an empty catalogue the packing-mode window applies nothing either.
+    qe::test::execute(QStringLiteral("delete from T_SModule"));
+    QPointer<ValueListWindow> window = ValueListWindow::frmSPackageMode();
+    window->open();
+    window->show();
+    EXPECT_EQ(qe::test::usableCommands(window->bar()), QString());
+    window->close();
+    delete window;
 }
 
 } // namespace

@@ -1173,6 +1173,31 @@ TEST_F(QuotationWindow, TheFinderCompletesAndPricesEveryLineFromTheClickedOneDow
     EXPECT_EQ(g.text(2, 16), QStringLiteral("17")) << "I17's rate";
 }
 
+// The price list a line's price is suggested from is the one the supplier number, as typed,
+// finds; a number that finds no supplier as typed keeps the list taken last, none at first.
+TEST_F(QuotationWindow, ALinesListPriceComesFromTheSupplierNumberAsTyped)
+{
+    qe::test::clearTables({"T_itm1"});
+    qe::test::execute(QStringLiteral("update T_CProvider set F_PriceList = 'PL1'"));
+    qe::test::execute(QStringLiteral("insert into T_itm1 (F_ItemCode, F_ListCode, F_Price, "
+                                     "F_Currencys) values ('M1', 'PL1', 4.2, 'RMB')"));
+    const struct {
+        const char *typed, *price;
+    } cases[] = {{"S1", "4.2"}, {" S1", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        open();
+        click(Command::Add);
+        window->setFieldText(QStringLiteral("txtProviderNo"), QString::fromUtf8(c.typed));
+        auto &g = window->grid();
+        QTest::mouseClick(window->lineButton(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        ASSERT_EQ(g.maxRows(), 1);
+        qe::test::typeIntoCell(g, 1, 1, QStringLiteral("M1"));
+        EXPECT_EQ(g.text(1, 10), QString::fromUtf8(c.price));
+        close();
+    }
+}
+
 // Production orders 700 and 701 in work: M1 and M2 for the first, M1 for the second.
 void storeProductionNeeds()
 {
