@@ -709,14 +709,16 @@ void frmPMrp::AddSpecialMaterials()
     auto *special = qobject_cast<frmPMrpSpice *>(
         shell::WindowRegistry::instance().openWindow(u"frmPMrpSpice"_s));
     const QString batch = label(u"lblProdNo"_s).text();
-    if (!special || batch.isEmpty())
+    if (!special)
+        return;
+    // The batch's node is chosen (the first node where none matches, also with no batch
+    // shown) and its texts copied; the rows handed over before for the same batch stay, with
+    // what the planner changed in them. Another batch's rows go, and that batch is shown there
+    // with its own closed and cancelled lines, which the lines handed over follow.
+    special->selectBatch(batch);
+    if (batch.isEmpty())
         return;
     qe::widgets::Grid &lines = special->gridSpProdNo();
-    // The batch's node is chosen and its texts copied; the rows handed over before for the
-    // same batch stay, with what the planner changed in them. Another batch's rows go, and
-    // that batch is shown there with its own closed and cancelled lines, which the lines
-    // handed over follow.
-    special->selectBatch(batch);
     if (special->label(u"lblProdNo"_s).text() != batch)
         lines.setMaxRows(0);
     special->setShownBatch(batch);

@@ -180,6 +180,21 @@ TEST_F(MaterialPlan, SpecialMaterialsHandedOverAddUpOnePerItem)
     EXPECT_EQ(special->label(QStringLiteral("lblProdNo")).text(), QStringLiteral("202603001"));
 }
 
+// With no batch shown the special-material window still has its first node chosen, and nothing
+// is handed over.
+TEST_F(MaterialPlan, NoBatchShownChoosesTheSpecialWindowsFirstNode)
+{
+    qe::test::execute(QStringLiteral("delete from T_PMrph"));
+    open();
+    ASSERT_EQ(text("lblProdNo"), QString());
+    auto *special = ShellFixture::open<planapp::frmPMrpSpice>();
+    ASSERT_NE(special, nullptr);
+    special->tvwSpProdNo().setCurrentItem(nullptr);
+    window->AddSpecialMaterials();
+    EXPECT_EQ(special->tvwSpProdNo().currentItem(), special->tvwSpProdNo().node(1));
+    EXPECT_EQ(special->gridSpProdNo().maxRows(), 0);
+}
+
 // Lines handed over for a batch other than the one the special-material window shows replace
 // what it showed and follow that batch's own closed and cancelled lines, which it shows first.
 TEST_F(MaterialPlan, LinesHandedOverForAnotherBatchFollowItsHandledLines)
