@@ -193,7 +193,6 @@ frmPMrp::frmPMrp(QWidget *parent)
     m_frame->setObjectName(u"frmFatherMain"_s);
     auto *upper = new QVBoxLayout(m_upper);
     upper->setContentsMargins(0, 0, 0, 0);
-    upper->addWidget(m_picture);
     upper->addWidget(header);
     upper->addLayout(buttons);
     m_upper->installEventFilter(this);
@@ -748,6 +747,13 @@ void frmPMrp::AddSpecialMaterials()
 
 void frmPMrp::QureyClick()
 {
+    // The panel drops down over the frame's top, beside the toolbar that opens it; the header
+    // and the lines stay where they stand.
+    if (!m_picture->isVisible()) {
+        m_picture->adjustSize();
+        m_picture->move(m_frame->pos());
+        m_picture->raise();
+    }
     m_picture->setVisible(!m_picture->isVisible());
 }
 

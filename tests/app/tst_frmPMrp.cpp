@@ -8,9 +8,12 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowTest.h"
 
+#include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -178,6 +181,26 @@ TEST_F(MaterialPlan, SpecialMaterialsHandedOverAddUpOnePerItem)
     }
     EXPECT_EQ(handed.join(u' '), QStringLiteral("C1 C1,C2 C1,C2"));
     EXPECT_EQ(special->label(QStringLiteral("lblProdNo")).text(), QStringLiteral("202603001"));
+}
+
+// The query panel drops down over the frame: the header and the lines' tab keep their places.
+TEST_F(MaterialPlan, TheQueryPanelLeavesTheHeaderAndTheLinesWhereTheyStand)
+{
+    open();
+    window->show();
+    QApplication::processEvents();
+    auto *tabs = window->findChild<QTabWidget *>();
+    auto *header = window->findChild<QGroupBox *>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_NE(header, nullptr);
+    const QPoint tabsAt = tabs->mapTo(window, QPoint()), headerAt = header->mapTo(window, QPoint());
+    window->QureyClick();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->findChild<QWidget *>(QStringLiteral("Picture1"))->isVisible());
+    EXPECT_EQ(tabs->mapTo(window, QPoint()), tabsAt);
+    EXPECT_EQ(header->mapTo(window, QPoint()), headerAt);
+    window->QureyClick();
+    EXPECT_FALSE(window->findChild<QWidget *>(QStringLiteral("Picture1"))->isVisible());
 }
 
 // With no batch shown the special-material window still has its first node chosen, and nothing
