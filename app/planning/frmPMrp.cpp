@@ -123,6 +123,7 @@ frmPMrp::frmPMrp(QWidget *parent)
     m_busy->setStyleSheet(u"color: blue; font-weight: bold"_s);
     m_busy->hide();
     m_picture->setObjectName(u"Picture1"_s);
+    m_picture->setAutoFillBackground(true);
     m_picture->hide();
 
     const QList<std::pair<const char *, double>> columns = {
