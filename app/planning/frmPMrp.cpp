@@ -278,7 +278,7 @@ void frmPMrp::resizeEvent(QResizeEvent *event)
 
 bool frmPMrp::eventFilter(QObject *watched, QEvent *event)
 {
-    // The row of the special buttons shown or hidden changes the upper part's height.
+    // The upper part asks for another height when its contents change (the busy notice).
     if (watched == m_upper && event->type() == QEvent::LayoutRequest)
         placeControls();
     return FunctionWindow::eventFilter(watched, event);

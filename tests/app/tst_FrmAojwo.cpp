@@ -1236,22 +1236,27 @@ TEST_F(ExpenseClaims, AnEmptiedIdWithNoStoredLineEditedIsRefusedAfterTheQuestion
     const QString question = u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s;
     const struct Case {
         qe::ui::Answer answer;
+        QString id; // typed over the claim's
         QStringList said;
         WindowMode mode;
     } cases[] = {
         {qe::ui::Answer::Yes,
+         {},
          {question, u"单据编号、交易编码不能为空，请填写！"_s},
          WindowMode::Modifying},
-        {qe::ui::Answer::No, {question}, WindowMode::Viewing},
+        {qe::ui::Answer::No, {}, {question}, WindowMode::Viewing},
+        // No keeps only stored lines edited: with none, whatever the id box holds is not read.
+        {qe::ui::Answer::No, u"abc"_s, {question}, WindowMode::Viewing},
+        {qe::ui::Answer::No, u"7"_s, {question}, WindowMode::Viewing},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.answer == qe::ui::Answer::Yes ? "yes" : "no");
+        SCOPED_TRACE(((c.answer == qe::ui::Answer::Yes ? u"yes "_s : u"no "_s) + c.id).toStdString());
         qe::test::clearTables({"t_ojwo", "t_jwo1"});
         open();
         saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
         click(Command::Update);
         typeLine(u"餐费"_s, u"2"_s, u"午餐"_s);
-        window->setFieldText(u"txtTransId"_s, {});
+        window->setFieldText(u"txtTransId"_s, c.id);
         messages.clear();
         messages.answerNext(c.answer);
         click(Command::Save);
@@ -1262,55 +1267,6 @@ TEST_F(ExpenseClaims, AnEmptiedIdWithNoStoredLineEditedIsRefusedAfterTheQuestion
                   u"1|差旅"_s);
         if (window->windowMode() != WindowMode::Viewing)
             click(Command::Null);
-        close();
-    }
-}
-
-// Modify over a window that shows no stored claim, then Save, writes nothing and ends the save:
-// after a delete has cleared the window, and after a new claim's save answered No.
-TEST_F(ExpenseClaims, AModifyWithNoClaimShownSavesNothingAndEnds)
-{
-    const struct Case {
-        const char *name;
-        std::function<void()> reach;
-    } cases[] = {
-        {"cleared by a delete",
-         [this] {
-             saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
-             saveClaim({{u"餐费"_s, u"2"_s, u"午餐"_s}});
-             messages.answerNext(qe::ui::Answer::No);
-             click(Command::Delete);
-         }},
-        {"a new claim never stored",
-         [this] {
-             saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
-             click(Command::Add);
-             typeLine(u"餐费"_s, u"2"_s, u"午餐"_s);
-             messages.answerNext(qe::ui::Answer::No);
-             click(Command::Save);
-         }},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        qe::test::clearTables({"t_ojwo", "t_jwo1"});
-        open();
-        c.reach();
-        const auto claims = [this] {
-            return stored(u"select concat_ws('|', (select group_concat(concat_ws(',', F_TransId, "
-                          "F_Number, F_Ref1) order by F_TransId) from t_ojwo), (select "
-                          "group_concat(concat_ws(',', F_TransId, F_No) order by F_TransId, "
-                          "F_No) from t_jwo1))"_s);
-        };
-        const QString before = claims();
-        ASSERT_EQ(grid().maxRows(), 0);
-        click(Command::Update);
-        ASSERT_EQ(window->windowMode(), WindowMode::Modifying);
-        window->setFieldText(u"txtRef1"_s, u"改"_s);
-        messages.clear();
-        click(Command::Save);
-        EXPECT_EQ(messages.texts(), QStringList()) << messages.texts().join(u'|').toStdString();
-        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
-        EXPECT_EQ(claims(), before);
         close();
     }
 }

@@ -393,10 +393,10 @@ void FrmAojwo::keepEmptyTreeOff()
         showEmptyTree();
 }
 
-void FrmAojwo::endSave(std::optional<double> transId)
+void FrmAojwo::endSave()
 {
     fillMonthTree();
-    const double typed = transId.value_or(shownTransId());
+    const double typed = shownTransId();
     showStoredLines(typed);
     // Only a claim whose lines are shown is one a modify may rewrite.
     m_shownTransId = m_loadedLines > 0 ? typed : 0;
@@ -715,10 +715,9 @@ void FrmAojwo::SaveClick()
     if (newRows &&
         !ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, QuestionTitle)) {
         // The stored lines as edited are kept; the new ones are dropped. A claim deleted
-        // meanwhile keeps nothing, and browsing shows it gone. With the id box emptied and no
-        // stored line edited there is nothing to keep.
-        const bool nothingKept =
-            adding || (!storedEdited && fieldText(u"txtTransId"_s).trimmed().isEmpty());
+        // meanwhile keeps nothing, and browsing shows it gone. With no stored line edited
+        // there is nothing to keep, and the id box is not read.
+        const bool nothingKept = adding || !storedEdited;
         const qint16 kept = nothingKept ? 1 : write(m_loadedLines, false);
         if (kept == ClaimGone) {
             backToBrowsing(shownTransId());
@@ -728,9 +727,6 @@ void FrmAojwo::SaveClick()
             return;
         return endSave();
     }
-    // A modify over a window that shows no stored claim has no line and no header to rewrite.
-    if (!adding && !newRows && m_shownTransId == 0)
-        return endSave(0);
     // The number and id the claim is written under, once the question is answered.
     if (fieldText(u"txtNumber"_s).isEmpty() || fieldText(u"txtTransId"_s).isEmpty())
         return say(newRows ? u"单据编号、交易编码不能为空，请填写！"_s

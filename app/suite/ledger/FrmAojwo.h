@@ -55,8 +55,8 @@ private:
     void keepEmptyTreeOff();
     // The end of a save, also of one answered No at its question: the header, the claimant,
     // checker and approver keep what they show, and the grid shows what is stored under the id
-    // (nothing for a claim never saved); the lines of `transId` when given.
-    void endSave(std::optional<double> transId = std::nullopt);
+    // (nothing for a claim never saved).
+    void endSave();
     void showLatest();
     // Empties the header boxes and lists, the pickers to today, no lines; the claimant, checker,
     // approver and total labels keep their texts.
