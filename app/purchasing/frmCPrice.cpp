@@ -123,14 +123,14 @@ std::optional<double> rateOfCurrencyNamed(const QString &text)
 // The figures of a line its amounts come from: quantity, untaxed price, what is left after the
 // discount, exchange rate and the tax as a share of the price.
 struct LineFigures {
-    double q, p, k, r, tax;
+    double q, p, k, r, tax; // tax: the rate in percent
 };
 
 LineFigures lineFigures(const qe::widgets::Grid &g, int row)
 {
     return {value(g.text(row, LowCol)), value(g.text(row, PriceCol)),
             1 - value(g.text(row, DiscountCol)) / 100, value(g.text(row, RateCol)),
-            value(g.text(row, TaxCol)) / 100};
+            value(g.text(row, TaxCol))};
 }
 
 // The line's total in its currency, its taxed unit price and its total in the local currency,
@@ -138,7 +138,7 @@ LineFigures lineFigures(const qe::widgets::Grid &g, int row)
 // falls on half a cent is rounded.
 void writeAmounts(qe::widgets::Grid &g, int row, const LineFigures &f)
 {
-    const double t = 1 + f.tax;
+    const double t = 1 + f.tax / 100;
     g.setText(row, FcCol, numberText(f.p * f.q * f.k));
     g.setText(row, UnitTaxedCol, numberText(rounded(f.p * f.k * f.r * t, 6)));
     g.setText(row, LcCol, numberText(rounded(f.p * f.q * f.k * f.r * t, 2)));
@@ -863,7 +863,7 @@ void frmCPrice::RecalcTotals()
         const LineFigures f = lineFigures(g, row);
         writeAmounts(g, row, f);
         before += rounded(f.q * f.p * f.k * f.r, 2);
-        tax += rounded(f.q * f.p * f.k * f.r * f.tax, 2);
+        tax += rounded(f.q * f.p * f.k * f.r * f.tax / 100, 2);
     }
     setFieldText(u"txtTotalBefore"_s, numberText(before));
     setFieldText(u"txtTax"_s, numberText(tax));

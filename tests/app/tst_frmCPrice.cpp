@@ -124,9 +124,12 @@ TEST_F(QuotationWindow, ALineComputesItsAmountsAndTheQuotationItsTotals)
 // order, then rounded: totals that fall on half a cent round as that order has them.
 TEST_F(QuotationWindow, TheLocalTotalIsTakenFactorByFactorFromThePrice)
 {
+    // The header's tax is each line's Q × P × k × R × tax, then divided by 100.
     const struct {
-        const char *price, *qty, *rate, *tax, *local;
-    } cases[] = {{"1.15", "100", "1.1", "3", "130.3"}, {"0.1", "100", "0.13", "5", "1.37"}};
+        const char *price, *qty, *rate, *tax, *local, *taxTotal;
+    } cases[] = {{"1.15", "100", "1.1", "3", "130.3", "3.8"},
+                 {"0.1", "100", "0.13", "5", "1.37", "0.06"},
+                 {"0.1", "1", "1", "5", "0.11", "0"}};
     open();
     click(Command::Add);
     window->setFieldText(QStringLiteral("txtProviderNo"), QStringLiteral("S1"));
@@ -140,6 +143,7 @@ TEST_F(QuotationWindow, TheLocalTotalIsTakenFactorByFactorFromThePrice)
         qe::test::typeIntoCell(g, 1, 14, QString::fromLatin1(c.rate));
         qe::test::typeIntoCell(g, 1, 16, QString::fromLatin1(c.tax));
         EXPECT_EQ(g.text(1, 18), QString::fromLatin1(c.local));
+        EXPECT_EQ(window->fieldText(QStringLiteral("txtTax")), QString::fromLatin1(c.taxTotal));
     }
 }
 
