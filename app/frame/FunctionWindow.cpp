@@ -320,9 +320,12 @@ core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
 {
     m_keepsToolbar = false;
     m_rightsRowFound = false;
-    // The window's own right code is read as it stands, the catalogue not asked.
-    if (rightCode.isEmpty() && !m_declaration.rightsCode.isEmpty()) {
-        m_moduleId = m_declaration.rightsCode;
+    // The window's own right code, or one the caller gives, is read as it stands, the
+    // catalogue not asked, unless the window walks the catalogue beside it.
+    const QString given = rightCode.isEmpty() ? m_declaration.rightsCode : rightCode;
+    if (!given.isEmpty() && !m_declaration.givenCodeWantsCatalogue &&
+        !m_declaration.catalogueNamesModule) {
+        m_moduleId = given;
         m_keptRight = userRights(m_moduleId, &m_rightsRowFound);
         return m_keptRight;
     }

@@ -91,6 +91,9 @@ struct WindowDeclaration {
     // empty catalogue applies nothing, the buttons' rights staying off; false: the given code
     // is read whatever the catalogue holds.
     bool givenCodeWantsCatalogue = false;
+    // A window given a right code still walks the catalogue for the code it names the window
+    // with (moduleId()); false: the catalogue is not read beside a given code.
+    bool catalogueNamesModule = false;
 };
 
 // A button of a window's print panel: the print window it opens, after the report right when
@@ -137,9 +140,9 @@ public:
     // asks for.
     QSize designedSize() const;
     QSize sizeHint() const override;
-    // The right code the function catalogue gave the window at the last rights step (the
-    // window's own rightsCode where it declares one); empty when the catalogue names no such
-    // window.
+    // The right code the function catalogue gave the window at the last rights step; for a
+    // window that reads a code of its own or a given one without walking the catalogue, that
+    // code; empty when the catalogue names no such window.
     const QString &moduleId() const { return m_moduleId; }
 
     // How a handler's rules show its error.
@@ -216,12 +219,12 @@ protected:
     // the rights it read at opening.
     void applyRightsRow(toolbar::BandBar &bar, const core::clsSRight &right, bool withQuery,
                         bool withPrint);
-    // The user's rights row for rightCode when given (whatever the catalogue holds, unless
-    // the window declares givenCodeWantsCatalogue), else for the window's own rightsCode when
-    // it declares one (the catalogue not asked), else for the right code the function
-    // catalogue gives the window's name; moduleId() is the code the catalogue gives (the
-    // window's rightsCode where it declares one). Its flags are noughts when the user has no
-    // row. A window the catalogue does not name gets a row without a right code.
+    // The user's rights row for rightCode when given, else for the window's own rightsCode
+    // when it declares one (either read whatever the catalogue holds, the catalogue not read
+    // unless the window declares givenCodeWantsCatalogue or catalogueNamesModule), else for
+    // the right code the function catalogue gives the window's name; moduleId() is the code
+    // read (the catalogue's where the window walks it). Its flags are noughts when the user
+    // has no row. A window the catalogue does not name gets a row without a right code.
     core::clsSRight readRightsRow(const QString &rightCode = {});
     // Whether the last readRightsRow found a rights row of the user's (a window without a
     // catalogue entry, or a user without a row, gets the noughts).

@@ -15,7 +15,8 @@ frame::MasterGridDeclaration orderTypes()
     return {
         .window = {.formName = u"frmBOrderType"_s,
                    .caption = u"销售—订单类型设定"_s,
-                   .logCode = u"Bap010"_s},
+                   .logCode = u"Bap010"_s,
+                   .catalogueNamesModule = true},
         .gridName = u"gridBOrderType"_s,
         .toolbarName = u"tlbBOrderType"_s,
         .columns = {frame::column(u"OrderType"_s, u"订单类型"_s, 30)

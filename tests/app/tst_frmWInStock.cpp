@@ -2073,9 +2073,12 @@ TEST_F(StockInWindow, TheButtonsFollowTheRightsRowOfWap003WhateverTheCatalogueHo
         std::optional<TakenAway> away;
         if (!*c.catalogue)
             away.emplace(u"T_SModule"_s);
+        messages.clear();
         window->showFoundNote(note);
         ASSERT_EQ(window->fieldText(u"txtItemINo"_s), note);
         EXPECT_EQ(usable(), QString::fromLatin1(c.commands));
+        // The catalogue is not read for the window's fixed code: nothing to tell.
+        EXPECT_EQ(messages.texts(), QStringList()) << messages.texts().join(u'|').toStdString();
         away.reset();
         close();
     }
