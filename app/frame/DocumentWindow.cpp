@@ -1331,6 +1331,21 @@ QTreeWidgetItem *DocumentWindow::selectDocumentNode(const QString &number)
     return node;
 }
 
+bool DocumentWindow::dropDocumentNode(
+    const QString &number, const std::function<bool(const QString &yearMonth)> &monthKeepsOthers)
+{
+    QTreeWidgetItem *node = m_tree->findText(number);
+    if (!node)
+        return false;
+    m_tree->selectNode(node);
+    QTreeWidgetItem *month = node->parent();
+    // A month node reads its four-digit year, one character, then its two-digit month.
+    const QString monthText = month ? month->text(0) : QString();
+    const bool monthStays = !month || monthKeepsOthers(monthText.left(4) + monthText.mid(5, 2));
+    m_tree->removeNode(monthStays ? node : month);
+    return true;
+}
+
 bool DocumentWindow::isDocumentNode(const QTreeWidgetItem *node)
 {
     static const QRegularExpression number(QStringLiteral("^\\d+$"));

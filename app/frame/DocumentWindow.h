@@ -663,6 +663,12 @@ protected:
     void showEmptyTree();
     // Selects the first node whose text is the number; nullptr when there is none.
     QTreeWidgetItem *selectDocumentNode(const QString &number);
+    // Takes the document node whose text is the number out of the tree, with its month's node
+    // when monthKeepsOthers (given the month node's year and month, "yyyyMM") says the month
+    // keeps no other document; the other nodes stay as the user opened them. False when the
+    // tree lists no such document.
+    bool dropDocumentNode(const QString &number,
+                          const std::function<bool(const QString &yearMonth)> &monthKeepsOthers);
     // A document's node: its text is a number.
     static bool isDocumentNode(const QTreeWidgetItem *node);
 

@@ -1498,17 +1498,12 @@ void frmBOutMake::deleteOrder()
 // order was shown.
 bool frmBOutMake::dropOrderNode(const QString &number)
 {
-    QTreeWidgetItem *node = tree().findText(number);
-    if (!node)
+    if (!dropDocumentNode(number, [](const QString &yearMonth) {
+            QList<core::clsBOutMakeh> kept;
+            return salesrules::clsBusBOutMakeh().QueryMonthItem(
+                       kept, yearMonth, shell::Session::current().userId) == 1;
+        }))
         return false;
-    tree().selectNode(node);
-    QTreeWidgetItem *month = node->parent();
-    const QString monthText = month ? month->text(0) : QString();
-    QList<core::clsBOutMakeh> kept;
-    const bool monthStays =
-        salesrules::clsBusBOutMakeh().QueryMonthItem(kept, monthText.left(4) + monthText.mid(5, 2),
-                                                     shell::Session::current().userId) == 1;
-    tree().removeNode(monthStays || !month ? node : month);
     showNewest(KeepsSelection::Yes);
     return true;
 }

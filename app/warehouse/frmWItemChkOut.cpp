@@ -832,17 +832,12 @@ void frmWItemChkOut::deleteNote()
 void frmWItemChkOut::dropNoteNode(const core::clsWItemChkOuth &note)
 {
     // The deleted note's node leaves the tree, with its month's node when the month keeps no
-    // note of the note's source; the other nodes stay as the clerk opened them.
-    QTreeWidgetItem *node = tree().findText(digits(note.ItemONo));
-    if (!node)
-        return;
-    QTreeWidgetItem *month = node->parent();
-    const QString monthText = month ? month->text(0) : QString();
-    QList<core::clsWItemChkOuth> kept;
-    const bool monthStays =
-        !month || stockrules::clsBusWItemChkOuth().QueryMonthItem(
-                      kept, (monthText.left(4) + monthText.mid(5, 2)).toDouble(), note.Source) == 1;
-    tree().removeNode(monthStays ? node : month);
+    // note of the note's source.
+    dropDocumentNode(digits(note.ItemONo), [&](const QString &yearMonth) {
+        QList<core::clsWItemChkOuth> kept;
+        return stockrules::clsBusWItemChkOuth().QueryMonthItem(kept, yearMonth.toDouble(),
+                                                               note.Source) == 1;
+    });
 }
 
 void frmWItemChkOut::deleteCurrentLine()

@@ -289,10 +289,21 @@ void FrmAOact::showAccount(const QString &code)
     field<QLineEdit>(u"txtRemark"_s).setText(account.value(8).toString());
 }
 
-int FrmAOact::subAccounts(const QString &code) const
+int FrmAOact::subAccounts(const QString &code, bool locking) const
 {
-    qe::db::Cursor count = run(u"select count(*) from t_oact where F_FatherNum = ?"_s, {code});
+    qe::db::Cursor count =
+        run(u"select count(*) from t_oact where F_FatherNum = ?"_s +
+                (locking ? u" lock in share mode"_s : QString()),
+            {code});
     return count.next() ? count.value(0).toInt() : 0;
+}
+
+bool FrmAOact::postedTo(const QString &code, bool locking) const
+{
+    return run(u"select 1 from t_jdt1 where F_Account = ? limit 1"_s +
+                   (locking ? u" lock in share mode"_s : QString()),
+               {code})
+        .next();
 }
 
 void FrmAOact::levelChosen()
@@ -438,8 +449,7 @@ void FrmAOact::refreshCommands()
 void FrmAOact::DeleteClick()
 {
     const QString code = text(u"txtAcctCode"_s);
-    if (!code.isEmpty() &&
-        run(u"select 1 from t_jdt1 where F_Account = ? limit 1"_s, {code}).next())
+    if (!code.isEmpty() && postedTo(code))
         return say(u"已经引用,不能删除"_s);
     // Delete is usable beside an add or a modify once an activation has read the rights again;
     // it ends that entry for Save, whatever its checks say next, and leaves it shown.
@@ -469,14 +479,11 @@ qint16 FrmAOact::deleteAccount(const QString &code)
 {
     return qe::db::atomically(trapIn(errorBox()), DeleteFailed, [&]() -> qint16 {
         run(u"select F_AcctCode from t_oact where F_AcctCode = ? for update"_s, {code});
-        if (run(u"select 1 from t_jdt1 where F_Account = ? limit 1 lock in share mode"_s, {code})
-                .next()) {
+        if (postedTo(code, true)) {
             say(u"已经引用,不能删除"_s);
             return 0;
         }
-        if (run(u"select 1 from t_oact where F_FatherNum = ? limit 1 lock in share mode"_s,
-                {code})
-                .next()) {
+        if (subAccounts(code, true) > 0) {
             say(u"有下级物料，不能删除"_s);
             return 0;
         }

@@ -44,7 +44,10 @@ private:
     // level for a modify.
     void openFields(bool modifying);
     void setParents(const QStringList &codes, bool selectFirst);
-    int subAccounts(const QString &code) const;
+    // The accounts below code, and whether posted journal lines name it; locking: read under
+    // the delete's transaction, so neither can come in before the delete ends.
+    int subAccounts(const QString &code, bool locking = false) const;
+    bool postedTo(const QString &code, bool locking = false) const;
     void levelChosen();
     void addSameLevel();
     void addBelow();
