@@ -848,8 +848,11 @@ void frmWCheck::cmdFlags_Click()
     if (qe::ui::msgBox(u"您确实需要把数据转入库存表吗？"_s, qe::ui::Buttons::OkCancel) !=
         qe::ui::Answer::Ok)
         return;
-    if (post(numericValue(number)) == 1)
+    if (post(numericValue(number)) == 1) {
         m_post->setEnabled(false);
+        // The transfer looked every row's place up in turn, ending on the last one.
+        grid().setActiveCell(grid().maxRows(), PlaceCol);
+    }
 }
 
 qint16 frmWCheck::post(double number)

@@ -140,6 +140,8 @@ TEST_F(CheckWindow, ANoteIsCountedSavedAndPostedIntoStock)
                   "F_StockPrice + 0, F_StockCurrency order by F_No) from T_WChecki))")),
               QStringLiteral("P1=10,P2=3|7|1|2.5RMB,0RMB"));
     EXPECT_FALSE(window->findChild<QPushButton *>(QStringLiteral("cmdFlags"))->isEnabled());
+    // The rows' places were looked up in turn: the cursor stands on the last one.
+    EXPECT_EQ(std::pair(window->grid().activeRow(), window->grid().activeCol()), std::pair(2, 7));
     messages.clear();
     click(Command::Update);
     click(Command::Delete);
