@@ -54,8 +54,10 @@ qe::OleDate pickDate(const QString &text);
 
 // Whether serial or batch movements are saved for the window's document of that number, of
 // the direction (1 in, -1 out; 0 either); said ("有维护批次或序列号，不允许修改") when they are.
-// A look-up that fails (its error told) refuses when unreadRefuses, as before a delete, which
-// would otherwise take away a document whose movements stay; otherwise the click goes on.
+// A look-up that fails (its error told) refuses when unreadRefuses: the deletes ask so, which
+// would otherwise take away a document whose movements stay, and so do the return notes'
+// Modify, which would otherwise open a note whose movements it could not see; the other
+// callers go on with the click.
 bool refusedForSavedMovements(const QString &windowName, const QString &number, int direction = 0,
                               bool unreadRefuses = false);
 
@@ -94,7 +96,7 @@ public:
     // save.
     qint16 savePicks(double number);
     // The document has saved movements ("有维护批次或序列号，不允许修改" when it has); a failed
-    // look-up counts as having them when unreadRefuses (before a delete).
+    // look-up counts as having them when unreadRefuses (before a delete or a return's Modify).
     bool hasSavedPicks(const QString &number, bool unreadRefuses = false);
     // A capture starts without picks, and so without their arrivals.
     void clear()

@@ -534,7 +534,9 @@ frame::SerialPickDocument frmWItemChkOut::pickDocument() const
 
 void frmWItemChkOut::UpdateClick()
 {
-    if (m_capture.hasSavedPicks(fieldText(NumberField)))
+    // A look-up of the movements that fails (its error told) refuses too: the note stays shown
+    // as it was, for movements that could not be seen may be there.
+    if (m_capture.hasSavedPicks(fieldText(NumberField), true))
         return;
     setMode(WindowMode::Modifying);
     for (int col : {int(BackType), int(OrderNo), int(ProdNo), int(Place)})

@@ -559,7 +559,9 @@ void frmWOutBack::AddClick()
 
 void frmWOutBack::UpdateClick()
 {
-    if (hasSerialRows())
+    // A look-up of the movements that fails (its error told) refuses too: the note stays shown
+    // as it was, for movements that could not be seen may be there.
+    if (hasSerialRows(true))
         return;
     setMode(WindowMode::Modifying);
     for (int col : {int(ProdNo), int(OutNo), int(Place)})

@@ -1395,25 +1395,31 @@ TEST_F(ProductReturnWindow, TheSourceChoosesTheReturnersCheckAndTheOrderHeading)
 
 } // namespace
 
-// A serial look-up that fails before a delete stops the delete, its error told: the return
-// stays whole with what it moved, for its movements could not be seen.
-TEST_F(ProductReturnWindow, ADeleteWhoseSerialLookUpFailsTakesNothingAway)
+// A serial look-up that fails before a Modify or a Delete stops it, its error told: the return
+// stays shown as stored, browsing, whole with what it moved, for its movements could not be
+// seen.
+TEST_F(ProductReturnWindow, AModifyOrDeleteWhoseSerialLookUpFailsLeavesTheReturnAsItWas)
 {
     open();
     addReturn();
     qe::test::typeIntoCell(window->grid(), 1, frmWItemChkOut::Qty, QStringLiteral("4"));
     click(Command::Save);
     ASSERT_EQ(inQuantities(), QStringLiteral("6:6:6/0:6"));
-    execute(QStringLiteral("rename table t_ibt1 to t_ibt1_away"));
-    messages.clear();
-    messages.answerNext(qe::ui::Answer::Yes);
-    click(Command::Delete);
-    execute(QStringLiteral("rename table t_ibt1_away to t_ibt1"));
-    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
-    EXPECT_EQ(inQuantities(), QStringLiteral("6:6:6/0:6"));
-    EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from T_WItemChkOuth), "
-                                        "(select count(*) from t_witemchkouti))")),
-              QStringLiteral("11"));
+    for (Command command : {Command::Update, Command::Delete}) {
+        SCOPED_TRACE(int(command));
+        window->TreeviewClick();
+        execute(QStringLiteral("rename table t_ibt1 to t_ibt1_away"));
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(command);
+        execute(QStringLiteral("rename table t_ibt1_away to t_ibt1"));
+        EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+        EXPECT_EQ(inQuantities(), QStringLiteral("6:6:6/0:6"));
+        EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from T_WItemChkOuth), "
+                                            "(select count(*) from t_witemchkouti))")),
+                  QStringLiteral("11"));
+    }
 }
 
 // A deleted note's node leaves the tree, with its month's node when the month keeps no note of

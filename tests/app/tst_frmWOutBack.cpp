@@ -344,6 +344,30 @@ TEST_F(SalesReturnWindow, AFailedReadingOfTheNotesOwnReturnCountsAsNone)
     EXPECT_TRUE(window->grid().text(1, frmWOutBack::Qty).isEmpty());
 }
 
+// A serial look-up that fails (its error told) stops Modify and Delete alike: the note stays
+// shown as stored, browsing, with what its return moved, for its movements could not be seen.
+TEST_F(SalesReturnWindow, AModifyOrDeleteWhoseSerialLookUpFailsLeavesTheNoteAsItWas)
+{
+    open();
+    addReturn(QStringLiteral("3"));
+    click(Command::Save);
+    ASSERT_EQ(stock(), QStringLiteral("53"));
+    for (Command command : {Command::Update, Command::Delete}) {
+        SCOPED_TRACE(int(command));
+        window->TreeviewClick();
+        execute(QStringLiteral("rename table t_ibt1 to t_ibt1_away"));
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(command);
+        execute(QStringLiteral("rename table t_ibt1_away to t_ibt1"));
+        EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(window->windowMode(), frame::WindowMode::Viewing);
+        EXPECT_EQ(usable(), QStringLiteral("AMDP"));
+        EXPECT_EQ(count("T_WOutBackh") + count("t_woutbacki"), 2);
+        EXPECT_EQ(stock(), QStringLiteral("53"));
+    }
+}
+
 // A note whose date carries a time of day keeps it through a modify saved as shown, and its
 // delete finds it under that date and removes it.
 TEST_F(SalesReturnWindow, ANoteLeftAsShownKeepsItsDateAndTime)
