@@ -135,6 +135,24 @@ TEST_F(PurchaseReturnWindow, AReturnAfterStockInTakesStockAndReceiptBackAndIsDel
     EXPECT_EQ(moved(), u"0|10|10|0"_s);
 }
 
+// A serial look-up that fails (its error told) stops the delete before its question: the note
+// stays with what it moved, for its movements could not be seen.
+TEST_F(PurchaseReturnWindow, ADeleteWhoseSerialLookUpFailsTakesNothingAway)
+{
+    open();
+    startNoteForS1();
+    typeLine(1, u"900"_s, u"入库后"_s, u"3"_s);
+    click(Command::Save);
+    ASSERT_EQ(moved(), u"1|3@P1 cost4|7|7|1"_s);
+    execute(u"rename table t_ibt1 to t_ibt1_away"_s);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Ok);
+    click(Command::Delete);
+    execute(u"rename table t_ibt1_away to t_ibt1"_s);
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(moved(), u"1|3@P1 cost4|7|7|1"_s);
+}
+
 // The login name beside the note is the clerk's: a Cancel, or a delete of the only note, that
 // leaves no note to show empties the note's boxes and keeps the login name.
 TEST_F(PurchaseReturnWindow, TheLoginNameStaysWhenNoNoteIsLeftToShow)
