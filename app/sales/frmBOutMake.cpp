@@ -1475,7 +1475,7 @@ void frmBOutMake::deleteOrder()
     // Every line the order holds goes with it, as the question says, and the header after
     // them, or nothing: the lines are read as stored now under the header's lock, so one
     // another workstation saved under the order since it was shown goes too.
-    qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+    const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         refused = signedMeanwhile(order.OrderOutNo, document().signOff->remove);
         if (!refused.isEmpty())
             return 0;
@@ -1488,6 +1488,9 @@ void frmBOutMake::deleteOrder()
     });
     if (!refused.isEmpty())
         return refuseSignedMeanwhile(refused);
+    // A delete that did not happen (its error told) leaves the order shown as it is stored.
+    if (deleted != 1)
+        return;
     grid().setMaxRows(0);
     dropOrderNode(number);
 }

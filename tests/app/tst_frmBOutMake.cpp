@@ -1373,6 +1373,30 @@ TEST_F(OutsourcingWindow, DeleteTakesTheWholeOrderOrTheLineTheCursorMovedTo)
     EXPECT_EQ(window->tree().node(1)->text(0), QStringLiteral("无外发加工单记录"));
 }
 
+// A whole delete the database refuses (its error told) leaves nothing of the order deleted,
+// and the window shows it as it stands: its lines, its node in the tree.
+TEST_F(OutsourcingWindow, ARefusedWholeDeleteLeavesTheOrderShownAsStored)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    storeOrder(number, {b, b + 1});
+    execute(QStringLiteral("create trigger refuse_delete before delete on T_BOutMakeh for each "
+                           "row signal sqlstate '45000' set message_text = '拒绝删除'"));
+    open();
+    ASSERT_EQ(grid().maxRows(), 2);
+    messages.clear();
+    click(Command::Delete);
+    execute(QStringLiteral("drop trigger refuse_delete"));
+    EXPECT_TRUE(messages.texts().join(u'|').contains(QStringLiteral("拒绝删除")))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalarText(QStringLiteral("select concat((select count(*) from T_BOutMakeh), "
+                                        "(select count(*) from T_BOutMakei))")),
+              QStringLiteral("12"));
+    EXPECT_EQ(grid().maxRows(), 2);
+    EXPECT_EQ(window->fieldText(QStringLiteral("txtOrderoutNo")), QString::number(number));
+    EXPECT_NE(window->tree().findText(QString::number(number)), nullptr);
+}
+
 // The lines shown anew by a line delete or a cancel are no move of the clerk's: the next
 // Delete asks about the whole order, though the cursor had moved.
 TEST_F(OutsourcingWindow, LinesShownAnewTurnTheDeleteBackToTheWholeOrder)
