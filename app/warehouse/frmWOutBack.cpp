@@ -735,7 +735,17 @@ void frmWOutBack::deleteNote()
                                              &core::clsWOutBackh::Outbkno,
                                              &core::clsWOutBackh::OutBkDate))
         return;
-    LoadTree();
+    dropDeletedNote(number);
+}
+
+void frmWOutBack::dropDeletedNote(const QString &number)
+{
+    dropDocumentNode(number, [](const QString &yearMonth) {
+        QList<core::clsWOutBackh> kept;
+        QString month = yearMonth;
+        QString user = shell::Session::current().userId;
+        return stockrules::clsBusWOutBackh().QueryMonthItem(kept, month, user) == 1;
+    });
     showNewestNote(u"无出货单存在！"_s);
     m_byOut->setEnabled(false);
 }
@@ -757,8 +767,9 @@ void frmWOutBack::deleteCurrentLine()
     core::clsWOutBacki shown;
     if (!ReadLineRow(current, shown))
         return;
+    const QString number = fieldText(NumberField);
     deleteOneLine<stockrules::clsBusWOutBacki, stockrules::clsBusWOutBackh, core::clsWOutBacki>(
-        current, shown, frame::numericValue(fieldText(NumberField)), &core::clsWOutBackh::Outbkno,
+        current, shown, frame::numericValue(number), &core::clsWOutBackh::Outbkno,
         &core::clsWOutBackh::OutBkDate,
         [this] {
             // Showing the lines moves the cursor to the first row; the next Delete still takes
@@ -767,11 +778,7 @@ void frmWOutBack::deleteCurrentLine()
             m_lineDelete = false;
             return grid().maxRows() > 0;
         },
-        [this] {
-            LoadTree();
-            showNewestNote(u"无出货单存在！"_s);
-            m_byOut->setEnabled(false);
-        });
+        [this, number] { dropDeletedNote(number); });
 }
 
 void frmWOutBack::PrintClick()

@@ -66,6 +66,10 @@ private:
     qint16 writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki> &lines);
     void deleteNote();
     void deleteCurrentLine();
+    // After the note's header went: its node leaves the tree, with its month's node when the
+    // month keeps no note the user may see (the other nodes stay as the user opened them), and
+    // the newest note is shown.
+    void dropDeletedNote(const QString &number);
 
     qint16 m_counterRowFound = 0;
     int m_storedRows = 0;

@@ -368,6 +368,45 @@ TEST_F(SalesReturnWindow, AModifyOrDeleteWhoseSerialLookUpFailsLeavesTheNoteAsIt
     }
 }
 
+// A deleted note's node leaves the tree, with its month's node when the month keeps no other
+// note; a month the user opened stays open.
+TEST_F(SalesReturnWindow, ADeleteTakesTheNotesNodeAndAMonthLeftEmpty)
+{
+    const qint64 today = firstOfToday();
+    const QDate lastMonth =
+        QDate::fromString(QString::number(today).left(8), u"yyyyMMdd"_s).addMonths(-1);
+    const qint64 earlier = lastMonth.toString(u"yyyyMMdd"_s).toLongLong() * 1000 + 1;
+    const QString monthOf = lastMonth.toString(u"yyyy年MM月出货退回单"_s);
+    const struct {
+        qint64 deleted;
+        bool earlierMonthStays;
+        qint64 shownAfter; // the newest note left
+    } cases[] = {{today + 1, true, today}, {earlier, false, today + 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.deleted);
+        qe::test::clearTables({"T_WOutBackh", "t_woutbacki"});
+        execute(u"insert into T_WOutBackh (F_OutbkNo, F_OutbkDate, F_CustNo, F_AccNo) values "
+                "(%1, curdate(), 'C01', 0), (%2, curdate(), 'C01', 0), "
+                "(%3, curdate() - interval 1 month, 'C01', 0)"_s.arg(today)
+                    .arg(today + 1)
+                    .arg(earlier));
+        open();
+        window->tree().findText(monthOf)->setExpanded(true);
+        window->tree().selectNode(window->tree().findText(QString::number(c.deleted)));
+        window->TreeviewClick();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+        EXPECT_EQ(count("T_WOutBackh"), 2);
+        EXPECT_EQ(window->tree().findText(QString::number(c.deleted)), nullptr);
+        const QTreeWidgetItem *month = window->tree().findText(monthOf);
+        EXPECT_EQ(month != nullptr, c.earlierMonthStays);
+        if (month)
+            EXPECT_TRUE(month->isExpanded());
+        EXPECT_EQ(window->fieldText(u"txtOutbkno"_s), QString::number(c.shownAfter));
+        close();
+    }
+}
+
 // A note whose date carries a time of day keeps it through a modify saved as shown, and its
 // delete finds it under that date and removes it.
 TEST_F(SalesReturnWindow, ANoteLeftAsShownKeepsItsDateAndTime)
