@@ -1196,6 +1196,61 @@ TEST_F(ExpenseClaims, TheNumberSearchWhileAClaimIsEnteredKeepsTheForm)
     }
 }
 
+// After the number search during an entry the entry goes on over the claim shown: an added line
+// brings the editing toolbar back, and the save of a modify puts the line into that claim. An
+// add stays an add: its new lines make a new claim, refused under the shown claim's number
+// (of another day, so not taken again), and with no line added it rewrites the claim shown.
+TEST_F(ExpenseClaims, AfterTheNumberSearchTheEntryGoesOnOverTheClaimShown)
+{
+    const struct Case {
+        const char *name;
+        Command entry;
+        bool lineRemoved; // the added line taken out again before the save
+        WindowMode after;
+        QString stored; // claims (id, 参考1) | lines (id, type)
+    } cases[] = {
+        {"modify", Command::Update, false, WindowMode::Viewing, u"1,改;2,|1,差旅;1,住宿;2,餐费"_s},
+        {"add", Command::Add, false, WindowMode::Adding, u"1,;2,|1,差旅;2,餐费"_s},
+        {"add with no line added", Command::Add, true, WindowMode::Viewing,
+         u"1,改;2,|1,差旅;2,餐费"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                          "(1, 20260101001, '2026-01-01'), (2, 20260101002, '2026-01-01')"_s);
+        qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_FCDebit, "
+                          "F_ShortName, F_Currency, F_Rate) values "
+                          "(1, '1', '差旅', 10, '出差', 'RMB', 1), (2, '1', '餐费', 2, '午餐', "
+                          "'RMB', 1)"_s);
+        open();
+        click(c.entry);
+        window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
+        window->TreeviewClick();
+        EXPECT_EQ(window->windowMode(), c.entry == Command::Add ? WindowMode::Adding
+                                                                : WindowMode::Modifying);
+        EXPECT_EQ(usable(), u"AMD"_s);
+        window->setFieldText(u"txtRef1"_s, u"改"_s);
+        typeLine(u"住宿"_s, u"5"_s, u"酒店"_s);
+        EXPECT_EQ(usable(), u"SC"_s);
+        if (c.lineRemoved) {
+            grid().setActiveCell(2, 1);
+            window->lineButton(u"cmdDeleteItem"_s)->click();
+        }
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        EXPECT_EQ(window->windowMode(), c.after) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(stored(u"select concat_ws('|', (select group_concat(concat_ws(',', F_TransId, "
+                         "coalesce(F_Ref1, '')) order by F_TransId separator ';') from t_ojwo), "
+                         "(select group_concat(concat_ws(',', F_TransId, F_ContraAct) order by "
+                         "F_TransId, F_No separator ';') from t_jwo1))"_s),
+                  c.stored);
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+        close();
+    }
+}
+
 // 审核 and 核准 go by the check and approve rights read as the window opened: a right given
 // or taken away since changes nothing until the window is opened again.
 TEST_F(ExpenseClaims, SignOffGoesByTheRightsReadAtOpening)

@@ -193,9 +193,6 @@ frame::DocumentDeclaration claimDeclaration()
                                u"cboSeries"_s},
         // Each shown row keeps the number of the stored line it shows.
         .lineKey = u"No"_s,
-        // The number search shows a claim through the tree click also while one is entered: the
-        // fields, the lines, the line buttons and the tree stay as they stand.
-        .treeClickKeepsForm = true,
         .margins = voucherMargins(),
     };
 }
@@ -422,7 +419,14 @@ void FrmAojwo::treeClick()
     // sets the toolbar by the user's rights again.
     if (h.TransId != 0 && suiterules::clsBusOjwo().GetItemByTransId(h) == 1)
         showStored(h);
-    viewFromTree();
+    // The number search runs the click also while a claim is entered: the claim it finds is
+    // shown on the browsing toolbar, and the entry goes on over it as the add or modify it was
+    // (the fields, the lines, the line buttons and the tree stay as they stand) until an added
+    // line takes the editing toolbar back.
+    if (m_mode == WindowMode::Viewing)
+        setMode(WindowMode::Viewing);
+    else
+        commands().apply(WindowMode::Viewing, true);
     m_lineScope = false;
 }
 
@@ -489,6 +493,8 @@ void FrmAojwo::markEdited(int row)
 
 void FrmAojwo::addLine()
 {
+    // The entry's editing toolbar, also after the number search left the browsing one.
+    refreshCommands();
     const int before = grid().maxRows();
     DocumentWindow::addLine();
     const int row = grid().maxRows();
@@ -576,9 +582,9 @@ QString FrmAojwo::approver() const
 }
 
 qint16 FrmAojwo::writeWhole(const suite::clsOjwo &h, const QList<suite::clsJwo1> &lines,
-                            const QStringList &kept, bool withHeader, double &storedId)
+                            const QStringList &kept, bool adding, bool withHeader,
+                            double &storedId)
 {
-    const bool adding = m_mode == WindowMode::Adding;
     const bool numbering = adding && withHeader;
     if (numbering && shell::TodaysNumberStoredNow(u"t_Ojwo"_s, u"F_Number"_s, h.Number))
         return frame::NumberTakenMeanwhile;
@@ -630,9 +636,8 @@ qint16 FrmAojwo::writeWhole(const suite::clsOjwo &h, const QList<suite::clsJwo1>
     return 1;
 }
 
-qint16 FrmAojwo::write(int rows, bool withHeader)
+qint16 FrmAojwo::write(int rows, bool adding, bool withHeader)
 {
-    const bool adding = m_mode == WindowMode::Adding;
     // The header and its lines go under the id its box holds, read before the number is
     // taken again: a text that is no number writes nothing and leaves the number as it is.
     const std::optional<double> transId = transIdToSave();
@@ -683,7 +688,7 @@ qint16 FrmAojwo::write(int rows, bool withHeader)
     double storedId = h.TransId;
     const auto store = [&] {
         return qe::db::atomically(qe::db::Trap::error(), 0,
-                                  [&] { return writeWhole(h, lines, kept, withHeader, storedId); });
+                                  [&] { return writeWhole(h, lines, kept, adding, withHeader, storedId); });
     };
     if (!numbering)
         return store();
@@ -697,10 +702,12 @@ qint16 FrmAojwo::write(int rows, bool withHeader)
 
 void FrmAojwo::SaveClick()
 {
-    const bool adding = m_mode == WindowMode::Adding;
-    if (adding && grid().maxRows() == 0)
+    if (m_mode == WindowMode::Adding && grid().maxRows() == 0)
         return say(u"该费用报销没有具体明细存在，不能保存，请添加明细"_s);
     const bool newRows = grid().maxRows() > m_loadedLines;
+    // Only new rows make a new claim: an add over the claim the number search showed, with no
+    // line added to it, rewrites that claim as a modify does.
+    const bool adding = m_mode == WindowMode::Adding && newRows;
     bool storedEdited = false;
     for (int row = 1; row <= m_loadedLines; ++row)
         storedEdited = storedEdited || lineEdited(row);
@@ -718,7 +725,7 @@ void FrmAojwo::SaveClick()
         // meanwhile keeps nothing, and browsing shows it gone. With no stored line edited
         // there is nothing to keep, and the id box is not read.
         const bool nothingKept = adding || !storedEdited;
-        const qint16 kept = nothingKept ? 1 : write(m_loadedLines, false);
+        const qint16 kept = nothingKept ? 1 : write(m_loadedLines, false, false);
         if (kept == ClaimGone) {
             backToBrowsing(shownTransId());
             return tree().setFocus();
@@ -731,7 +738,7 @@ void FrmAojwo::SaveClick()
     if (fieldText(u"txtNumber"_s).isEmpty() || fieldText(u"txtTransId"_s).isEmpty())
         return say(newRows ? u"单据编号、交易编码不能为空，请填写！"_s
                            : u"编号、交易编号不能为空，请填写！"_s);
-    if (write(grid().maxRows(), true) == 1)
+    if (write(grid().maxRows(), adding, true) == 1)
         endSave();
 }
 

@@ -72,14 +72,16 @@ private:
     void afterLineChange(int row, int col);
     void showTotal();
     // Writes the header and the rows 1 to `rows` as the claim's lines, in place of the stored
-    // ones; the header only with `withHeader`. 1 when all of it was written.
-    qint16 write(int rows, bool withHeader);
+    // ones; the header only with `withHeader`, added as a new claim's with `adding`. 1 when all
+    // of it was written.
+    qint16 write(int rows, bool adding, bool withHeader);
     // The save's work inside its transaction: the header (added or rewritten) and the lines;
     // storedId is the id the claim went under.
     // kept holds, for each unedited stored row, the number of the stored line it shows: that
     // line goes back as stored.
     qint16 writeWhole(const suite::clsOjwo &h, const QList<suite::clsJwo1> &lines,
-                      const QStringList &kept, bool withHeader, double &storedId);
+                      const QStringList &kept, bool adding, bool withHeader,
+                      double &storedId);
     // A row the save reads from the grid: a new one, or a stored one edited since it was shown.
     bool lineEdited(int row) const;
     void markEdited(int row);
