@@ -1251,6 +1251,86 @@ TEST_F(ExpenseClaims, AfterTheNumberSearchTheEntryGoesOnOverTheClaimShown)
     }
 }
 
+// A modify over a window with no line loaded never stays in modifying: over the window a
+// delete cleared or a new claim answered No it writes nothing and ends as a save does; a claim
+// stored without lines is the claim shown after its save, rewritten by the next modify and
+// signed by 审核.
+TEST_F(ExpenseClaims, AModifyWithNoLineLoadedEndsAsASave)
+{
+    const struct Case {
+        const char *name;
+        std::function<void()> reach;
+        QString stored; // (id, 参考1, checker) after two modifies and 审核; empty: as before
+        QStringList checkSays;
+    } cases[] = {
+        {"a claim stored without lines",
+         [this] {
+             window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
+             window->TreeviewClick();
+         },
+         u"1,再,U1;2,,"_s,
+         {}},
+        {"cleared by a delete",
+         [this] {
+             messages.answerNext(qe::ui::Answer::No);
+             click(Command::Delete);
+         },
+         {},
+         {u"请先选择一张费用报销"_s}},
+        {"cleared by a delete, a number and an id typed",
+         [this] {
+             messages.answerNext(qe::ui::Answer::No);
+             click(Command::Delete);
+             window->setFieldText(u"txtNumber"_s, u"20260101001"_s);
+             window->setFieldText(u"txtTransId"_s, u"1"_s);
+         },
+         {},
+         {u"请先选择一张费用报销"_s}},
+        {"a new claim answered No",
+         [this] {
+             click(Command::Add);
+             typeLine(u"餐费"_s, u"2"_s, u"午餐"_s);
+             messages.answerNext(qe::ui::Answer::No);
+             click(Command::Save);
+         },
+         {},
+         {u"请先选择一张费用报销"_s}},
+    };
+    const auto claims = [this] {
+        return stored(u"select group_concat(concat_ws(',', F_TransId, coalesce(F_Ref1, ''), "
+                      "coalesce(F_Checker, '')) order by F_TransId separator ';') from t_ojwo"_s);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                          "(1, 20260101001, '2026-01-01'), (2, 20260101002, '2026-01-01')"_s);
+        qe::test::execute(
+            u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct) values (2, '1', '餐费')"_s);
+        open();
+        c.reach();
+        ASSERT_EQ(grid().maxRows(), 0);
+        const QString before = claims();
+        for (const QString &ref : {u"改"_s, u"再"_s}) {
+            SCOPED_TRACE(ref.toStdString());
+            messages.clear();
+            click(Command::Update);
+            ASSERT_EQ(window->windowMode(), WindowMode::Modifying);
+            window->setFieldText(u"txtRef1"_s, ref);
+            click(Command::Save);
+            EXPECT_EQ(messages.texts(), QStringList()) << messages.texts().join(u'|').toStdString();
+            EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+            if (window->windowMode() != WindowMode::Viewing)
+                click(Command::Null);
+        }
+        messages.clear();
+        window->checkClick();
+        EXPECT_EQ(messages.texts(), c.checkSays) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(claims(), c.stored.isEmpty() ? before : c.stored);
+        close();
+    }
+}
+
 // 审核 and 核准 go by the check and approve rights read as the window opened: a right given
 // or taken away since changes nothing until the window is opened again.
 TEST_F(ExpenseClaims, SignOffGoesByTheRightsReadAtOpening)

@@ -390,13 +390,11 @@ void FrmAojwo::keepEmptyTreeOff()
         showEmptyTree();
 }
 
-void FrmAojwo::endSave()
+void FrmAojwo::endSave(double shown)
 {
     fillMonthTree();
-    const double typed = shownTransId();
-    showStoredLines(typed);
-    // Only a claim whose lines are shown is one a modify may rewrite.
-    m_shownTransId = m_loadedLines > 0 ? typed : 0;
+    showStoredLines(shown);
+    m_shownTransId = shown;
     browse();
     selectDocumentNode(fieldText(u"txtNumber"_s));
     tree().setFocus();
@@ -708,6 +706,9 @@ void FrmAojwo::SaveClick()
     // Only new rows make a new claim: an add over the claim the number search showed, with no
     // line added to it, rewrites that claim as a modify does.
     const bool adding = m_mode == WindowMode::Adding && newRows;
+    // A modify over a window that shows no stored claim and no line has nothing to rewrite.
+    if (!newRows && m_loadedLines == 0 && m_shownTransId == 0)
+        return endSave(0);
     bool storedEdited = false;
     for (int row = 1; row <= m_loadedLines; ++row)
         storedEdited = storedEdited || lineEdited(row);
@@ -732,14 +733,16 @@ void FrmAojwo::SaveClick()
         }
         if (kept != 1)
             return;
-        return endSave();
+        // A new claim answered No was not stored: no claim is shown.
+        return endSave(adding ? 0 : m_shownTransId);
     }
     // The number and id the claim is written under, once the question is answered.
     if (fieldText(u"txtNumber"_s).isEmpty() || fieldText(u"txtTransId"_s).isEmpty())
         return say(newRows ? u"单据编号、交易编码不能为空，请填写！"_s
                            : u"编号、交易编号不能为空，请填写！"_s);
+    // The claim written is the claim shown, also one stored without lines.
     if (write(grid().maxRows(), adding, true) == 1)
-        endSave();
+        endSave(shownTransId());
 }
 
 void FrmAojwo::backToBrowsing(double transId)

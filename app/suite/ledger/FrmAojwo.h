@@ -54,9 +54,9 @@ private:
     // Modify and Delete off while the tree holds no claim, its root saying so.
     void keepEmptyTreeOff();
     // The end of a save, also of one answered No at its question: the header, the claimant,
-    // checker and approver keep what they show, and the grid shows what is stored under the id
-    // (nothing for a claim never saved).
-    void endSave();
+    // checker and approver keep what they show, and the grid shows what is stored under the
+    // claim now shown (0 for none, a claim never saved).
+    void endSave(double shown);
     void showLatest();
     // Empties the header boxes and lists, the pickers to today, no lines; the claimant, checker,
     // approver and total labels keep their texts.
