@@ -463,10 +463,10 @@ void frmWCheck::gridChange(int col, int row)
         break;
     case UnitCol:
         if (!grid().text(row, UnitCol).isEmpty())
-            takeBookQuantity(row);
+            takeBookQuantity(row, rowPlaceId(row));
         break;
     case PlaceCol:
-        takeBookQuantity(row);
+        takeBookQuantity(row, rowPlaceId(row));
         break;
     case CountCol:
         countedChanged(row);
@@ -490,15 +490,25 @@ void frmWCheck::itemEntered(int row)
     fillItemColumns(row);
     // The item's own place gives its book quantity at once.
     if (!grid().text(row, PlaceCol).isEmpty())
-        takeBookQuantity(row);
+        takeBookQuantity(row, placeIdOf(grid().text(row, PlaceCol).trimmed()));
 }
 
-void frmWCheck::takeBookQuantity(int row)
+void frmWCheck::takeBookQuantity(int row, const QString &placeId)
 {
     grid().setText(row, BookCol,
-                   figure(stockAt(grid().text(row, ItemCol).trimmed(),
-                                  placeIdOf(grid().text(row, PlaceCol).trimmed()))
-                              .value_or(0)));
+                   figure(stockAt(grid().text(row, ItemCol).trimmed(), placeId).value_or(0)));
+}
+
+QString frmWCheck::rowPlaceId(int row)
+{
+    grid().setActiveCell(row, PlaceCol);
+    return placeIdOf(grid().text(row, PlaceCol).trimmed());
+}
+
+QString frmWCheck::rowKeeperId(int row)
+{
+    grid().setActiveCell(row, KeeperCol);
+    return keeperIdOf(grid().text(row, KeeperCol).trimmed());
 }
 
 void frmWCheck::countedChanged(int row)
@@ -606,15 +616,15 @@ void frmWCheck::NullClick()
     selectFirstNote(NoNote::KeepsShown);
 }
 
-core::clsWChecki frmWCheck::lineFromRow(int row) const
+core::clsWChecki frmWCheck::lineFromRow(int row)
 {
     core::clsWChecki line;
     line.ChkNo = numericValue(fieldText(NumberField));
     line.No = QString::number(row);
     line.ItemNo = grid().text(row, ItemCol).trimmed();
     line.F_Type = grid().text(row, TypeCol).trimmed();
-    line.PlaceID = placeIdOf(grid().text(row, PlaceCol).trimmed());
-    line.EmpID = keeperIdOf(grid().text(row, KeeperCol).trimmed());
+    line.PlaceID = rowPlaceId(row);
+    line.EmpID = rowKeeperId(row);
     line.AccQty = numericValue(grid().text(row, BookCol));
     line.ChkQty = numericValue(grid().text(row, CountCol));
     line.NoPoStockQty = numericValue(grid().text(row, FreeCol));
@@ -764,7 +774,10 @@ void frmWCheck::DeleteClick()
     if (!qe::ui::confirmedUnderProgramTitle(u"您确实需要删除物料编号为 "_s + item +
                                             u"的记录吗？"_s))
         return;
-    core::clsWChecki line = lineFromRow(row);
+    core::clsWChecki line;
+    line.ChkNo = chkNo;
+    line.ItemNo = item;
+    line.PlaceID = rowPlaceId(row);
     // The line goes and the lines after it close up their numbers, together, unless the note
     // was transferred into stock meanwhile; a line another workstation deleted meanwhile
     // leaves nothing to write. Either way the note's lines are shown as stored then, and a
@@ -835,8 +848,11 @@ void frmWCheck::cmdFlags_Click()
     if (qe::ui::msgBox(u"您确实需要把数据转入库存表吗？"_s, qe::ui::Buttons::OkCancel) !=
         qe::ui::Answer::Ok)
         return;
-    if (post(numericValue(number)) == 1)
+    if (post(numericValue(number)) == 1) {
         m_post->setEnabled(false);
+        // The transfer looked every row's place up in turn, ending on the last one.
+        grid().setActiveCell(grid().maxRows(), PlaceCol);
+    }
 }
 
 qint16 frmWCheck::post(double number)

@@ -49,8 +49,12 @@ private:
     void gridChange(int col, int row);
     // An item entered in a row: its columns, and the book quantity at the place it fills.
     void itemEntered(int row);
-    // The book quantity of the row's item at the row's place.
-    void takeBookQuantity(int row);
+    // The book quantity of the row's item at the place given.
+    void takeBookQuantity(int row, const QString &placeId);
+    // The identifier of the row's place or keeper, looked up by the name in its cell, which
+    // becomes the grid's current cell.
+    QString rowPlaceId(int row);
+    QString rowKeeperId(int row);
     // The row's counted and free stock as the change of either leaves them.
     void countedChanged(int row);
     void freeStockChanged(int row);
@@ -60,7 +64,7 @@ private:
     // The chosen check mode (1 to 5), 0 for none.
     qint16 checkMode() const;
     void setCheckMode(qint16 mode);
-    core::clsWChecki lineFromRow(int row) const;
+    core::clsWChecki lineFromRow(int row);
     qint16 saveNote(core::clsWCheckh &header);
     // A new note's number taken again: shown in its field, and the clerk told.
     void renumbered(double number);

@@ -140,6 +140,8 @@ TEST_F(CheckWindow, ANoteIsCountedSavedAndPostedIntoStock)
                   "F_StockPrice + 0, F_StockCurrency order by F_No) from T_WChecki))")),
               QStringLiteral("P1=10,P2=3|7|1|2.5RMB,0RMB"));
     EXPECT_FALSE(window->findChild<QPushButton *>(QStringLiteral("cmdFlags"))->isEnabled());
+    // The rows' places were looked up in turn: the cursor stands on the last one.
+    EXPECT_EQ(std::pair(window->grid().activeRow(), window->grid().activeCol()), std::pair(2, 7));
     messages.clear();
     click(Command::Update);
     click(Command::Delete);
@@ -1189,4 +1191,28 @@ TEST_F(CheckWindow, AShownNoteLeavesTheCursorOnItsLastKeeper)
     open();
     ASSERT_EQ(window->grid().maxRows(), 2);
     EXPECT_EQ(std::pair(window->grid().activeRow(), window->grid().activeCol()), std::pair(2, 8));
+}
+
+// A unit or place typed looks the row's place up by its name, which takes the cursor to the
+// place cell; the Enter that ends the typing moves on from there. Other cells leave the cursor
+// where the Enter takes it.
+TEST_F(CheckWindow, APlaceLookUpTakesTheCursorToThePlaceCell)
+{
+    open();
+    click(Command::Add);
+    chooseMode(0);
+    lineButton("cmdAdd");
+    typeLine(1, "A1", "一号位", "10", "4");
+    struct Case {
+        int col;
+        const char *typed;
+        int colAfter;
+    };
+    const Case cases[] = {{6, "箱", 8}, {7, "二号位", 8}, {10, "6", 11}};
+    for (const Case &c : cases) {
+        qe::test::typeIntoCell(window->grid(), 1, c.col, QString::fromUtf8(c.typed));
+        EXPECT_EQ(window->grid().activeRow(), 1) << c.col;
+        EXPECT_EQ(window->grid().activeCol(), c.colAfter) << c.col;
+    }
+    EXPECT_EQ(window->grid().text(1, 9), QStringLiteral("0"));
 }
