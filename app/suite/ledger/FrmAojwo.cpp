@@ -685,8 +685,9 @@ qint16 FrmAojwo::write(int rows, bool adding, bool withHeader)
     const bool numbering = adding && withHeader;
     double storedId = h.TransId;
     const auto store = [&] {
-        return qe::db::atomically(qe::db::Trap::error(), 0,
-                                  [&] { return writeWhole(h, lines, kept, adding, withHeader, storedId); });
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&] {
+            return writeWhole(h, lines, kept, adding, withHeader, storedId);
+        });
     };
     if (!numbering)
         return store();
