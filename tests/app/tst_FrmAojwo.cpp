@@ -1198,34 +1198,39 @@ TEST_F(ExpenseClaims, TheNumberSearchWhileAClaimIsEnteredKeepsTheForm)
 
 // After the number search during an entry the entry goes on over the claim shown: an added line
 // brings the editing toolbar back, and the save of a modify puts the line into that claim. An
-// add stays an add: its new lines make a new claim, refused under the shown claim's number
-// (of another day, so not taken again), and with no line added it rewrites the claim shown.
+// add stays an add: its new header under the shown claim's id is refused and the add goes on,
+// whichever day the shown number is of; with no line added it rewrites the claim shown.
 TEST_F(ExpenseClaims, AfterTheNumberSearchTheEntryGoesOnOverTheClaimShown)
 {
     const struct Case {
         const char *name;
         Command entry;
         bool lineRemoved; // the added line taken out again before the save
+        QString day;      // of the claims' numbers: today's or another
         WindowMode after;
         QString stored; // claims (id, 参考1) | lines (id, type)
     } cases[] = {
-        {"modify", Command::Update, false, WindowMode::Viewing, u"1,改;2,|1,差旅;1,住宿;2,餐费"_s},
-        {"add", Command::Add, false, WindowMode::Adding, u"1,;2,|1,差旅;2,餐费"_s},
-        {"add with no line added", Command::Add, true, WindowMode::Viewing,
+        {"modify", Command::Update, false, u"20260101"_s, WindowMode::Viewing,
+         u"1,改;2,|1,差旅;1,住宿;2,餐费"_s},
+        {"add", Command::Add, false, u"20260101"_s, WindowMode::Adding, u"1,;2,|1,差旅;2,餐费"_s},
+        {"add over today's claim", Command::Add, false, QDate::currentDate().toString(u"yyyyMMdd"_s),
+         WindowMode::Adding, u"1,;2,|1,差旅;2,餐费"_s},
+        {"add with no line added", Command::Add, true, u"20260101"_s, WindowMode::Viewing,
          u"1,改;2,|1,差旅;2,餐费"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         qe::test::clearTables({"t_ojwo", "t_jwo1"});
         qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
-                          "(1, 20260101001, '2026-01-01'), (2, 20260101002, '2026-01-01')"_s);
+                          "(1, "_s + c.day + u"001, '2026-01-01'), (2, "_s + c.day +
+                          u"002, '2026-01-01')"_s);
         qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_FCDebit, "
                           "F_ShortName, F_Currency, F_Rate) values "
                           "(1, '1', '差旅', 10, '出差', 'RMB', 1), (2, '1', '餐费', 2, '午餐', "
                           "'RMB', 1)"_s);
         open();
         click(c.entry);
-        window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
+        window->tree().setCurrentItem(window->tree().findText(c.day + u"001"_s));
         window->TreeviewClick();
         EXPECT_EQ(window->windowMode(), c.entry == Command::Add ? WindowMode::Adding
                                                                 : WindowMode::Modifying);
@@ -1237,9 +1242,11 @@ TEST_F(ExpenseClaims, AfterTheNumberSearchTheEntryGoesOnOverTheClaimShown)
             grid().setActiveCell(2, 1);
             window->lineButton(u"cmdDeleteItem"_s)->click();
         }
+        messages.clear();
         messages.answerNext(qe::ui::Answer::Yes);
         click(Command::Save);
         EXPECT_EQ(window->windowMode(), c.after) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(messages.texts().contains(u"主表新增失败！"_s), c.after == WindowMode::Adding);
         EXPECT_EQ(stored(u"select concat_ws('|', (select group_concat(concat_ws(',', F_TransId, "
                          "coalesce(F_Ref1, '')) order by F_TransId separator ';') from t_ojwo), "
                          "(select group_concat(concat_ws(',', F_TransId, F_ContraAct) order by "
