@@ -1199,7 +1199,8 @@ TEST_F(ExpenseClaims, TheNumberSearchWhileAClaimIsEnteredKeepsTheForm)
 // After the number search during an entry the entry goes on over the claim shown: an added line
 // brings the editing toolbar back, and the save of a modify puts the line into that claim. An
 // add stays an add: its new header under the shown claim's id is refused and the add goes on,
-// whichever day the shown number is of; with no line added it rewrites the claim shown.
+// whichever day the shown number is of; with no line added it rewrites the claim shown, and
+// answered No it keeps that claim's lines as edited. The claim then shown is the one 审核 signs.
 TEST_F(ExpenseClaims, AfterTheNumberSearchTheEntryGoesOnOverTheClaimShown)
 {
     const struct Case {
@@ -1207,16 +1208,20 @@ TEST_F(ExpenseClaims, AfterTheNumberSearchTheEntryGoesOnOverTheClaimShown)
         Command entry;
         bool lineRemoved; // the added line taken out again before the save
         QString day;      // of the claims' numbers: today's or another
+        qe::ui::Answer answer;
         WindowMode after;
         QString stored; // claims (id, 参考1) | lines (id, type)
     } cases[] = {
-        {"modify", Command::Update, false, u"20260101"_s, WindowMode::Viewing,
-         u"1,改;2,|1,差旅;1,住宿;2,餐费"_s},
-        {"add", Command::Add, false, u"20260101"_s, WindowMode::Adding, u"1,;2,|1,差旅;2,餐费"_s},
+        {"modify", Command::Update, false, u"20260101"_s, qe::ui::Answer::Yes, WindowMode::Viewing,
+         u"1,改;2,|1,差旅改;1,住宿;2,餐费"_s},
+        {"add", Command::Add, false, u"20260101"_s, qe::ui::Answer::Yes, WindowMode::Adding,
+         u"1,;2,|1,差旅;2,餐费"_s},
         {"add over today's claim", Command::Add, false, QDate::currentDate().toString(u"yyyyMMdd"_s),
-         WindowMode::Adding, u"1,;2,|1,差旅;2,餐费"_s},
-        {"add with no line added", Command::Add, true, u"20260101"_s, WindowMode::Viewing,
-         u"1,改;2,|1,差旅;2,餐费"_s},
+         qe::ui::Answer::Yes, WindowMode::Adding, u"1,;2,|1,差旅;2,餐费"_s},
+        {"add answered No", Command::Add, false, u"20260101"_s, qe::ui::Answer::No,
+         WindowMode::Viewing, u"1,;2,|1,差旅改;2,餐费"_s},
+        {"add with no line added", Command::Add, true, u"20260101"_s, qe::ui::Answer::Yes,
+         WindowMode::Viewing, u"1,改;2,|1,差旅改;2,餐费"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1236,6 +1241,7 @@ TEST_F(ExpenseClaims, AfterTheNumberSearchTheEntryGoesOnOverTheClaimShown)
                                                                 : WindowMode::Modifying);
         EXPECT_EQ(usable(), u"AMD"_s);
         window->setFieldText(u"txtRef1"_s, u"改"_s);
+        qe::test::typeIntoCell(grid(), 1, 1, u"差旅改"_s);
         typeLine(u"住宿"_s, u"5"_s, u"酒店"_s);
         EXPECT_EQ(usable(), u"SC"_s);
         if (c.lineRemoved) {
@@ -1243,7 +1249,7 @@ TEST_F(ExpenseClaims, AfterTheNumberSearchTheEntryGoesOnOverTheClaimShown)
             window->lineButton(u"cmdDeleteItem"_s)->click();
         }
         messages.clear();
-        messages.answerNext(qe::ui::Answer::Yes);
+        messages.answerNext(c.answer);
         click(Command::Save);
         EXPECT_EQ(window->windowMode(), c.after) << messages.texts().join(u'|').toStdString();
         EXPECT_EQ(messages.texts().contains(u"主表新增失败！"_s), c.after == WindowMode::Adding);
@@ -1252,8 +1258,12 @@ TEST_F(ExpenseClaims, AfterTheNumberSearchTheEntryGoesOnOverTheClaimShown)
                          "(select group_concat(concat_ws(',', F_TransId, F_ContraAct) order by "
                          "F_TransId, F_No separator ';') from t_jwo1))"_s),
                   c.stored);
-        if (window->windowMode() != WindowMode::Viewing)
+        if (window->windowMode() == WindowMode::Viewing) {
+            window->checkClick();
+            EXPECT_EQ(stored(u"select F_Checker from t_ojwo where F_TransId = 1"_s), u"U1"_s);
+        } else {
             click(Command::Null);
+        }
         close();
     }
 }

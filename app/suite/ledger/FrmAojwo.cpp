@@ -729,19 +729,19 @@ void FrmAojwo::SaveClick()
             return;
     if (newRows &&
         !ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, QuestionTitle)) {
-        // The stored lines as edited are kept; the new ones are dropped. A claim deleted
-        // meanwhile keeps nothing, and browsing shows it gone. With no stored line edited
-        // there is nothing to keep, and the id box is not read.
-        const bool nothingKept = adding || !storedEdited;
-        const qint16 kept = nothingKept ? 1 : write(m_loadedLines, false, false);
+        // The stored lines as edited are kept, also under an add over the claim the number
+        // search showed; the new ones are dropped. A claim deleted meanwhile keeps nothing,
+        // and browsing shows it gone. With no stored line edited there is nothing to keep, and
+        // the id box is not read.
+        const qint16 kept = storedEdited ? write(m_loadedLines, false, false) : 1;
         if (kept == ClaimGone) {
             backToBrowsing(shownTransId());
             return tree().setFocus();
         }
         if (kept != 1)
             return;
-        // A new claim answered No was not stored: no claim is shown.
-        return endSave(adding ? 0 : m_shownTransId);
+        // The claim shown stays shown; a new claim answered No was not stored and shows none.
+        return endSave(m_shownTransId);
     }
     // The number and id the claim is written under, once the question is answered.
     if (fieldText(u"txtNumber"_s).isEmpty() || fieldText(u"txtTransId"_s).isEmpty())
