@@ -345,7 +345,7 @@ core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
     const auto entry = std::find_if(catalogue.cbegin(), catalogue.cend(), [&](const auto &e) {
         return (exact ? e.Forms : e.Forms.trimmed()) == name;
     });
-    if (entry == catalogue.cend() && !catalogue.isEmpty() && rightCode.isEmpty() &&
+    if (entry == catalogue.cend() && !catalogue.isEmpty() && given.isEmpty() &&
         m_declaration.unnamedCatalogueKeepsToolbar) {
         m_keepsToolbar = true;
         return m_keptRight;
@@ -354,11 +354,11 @@ core::clsSRight FunctionWindow::readRightsRow(const QString &rightCode)
                  : exact                   ? entry->ModuleID
                                            : entry->ModuleID.trimmed();
     m_keptRight = {};
-    // A right code the caller gives is read whatever the catalogue holds (the catalogue only
+    // A right code given or declared is read whatever the catalogue holds (the catalogue only
     // names the window's own code), unless the window applies nothing over an empty one.
-    const QString code = rightCode.isEmpty() ? m_moduleId : rightCode;
+    const QString code = given.isEmpty() ? m_moduleId : given;
     if (code.isEmpty() ||
-        (catalogue.isEmpty() && !rightCode.isEmpty() && m_declaration.givenCodeWantsCatalogue))
+        (catalogue.isEmpty() && !given.isEmpty() && m_declaration.givenCodeWantsCatalogue))
         return {};
     m_keptRight = userRights(code, &m_rightsRowFound);
     return m_keptRight;

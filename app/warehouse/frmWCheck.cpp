@@ -502,13 +502,15 @@ void frmWCheck::takeBookQuantity(int row, const QString &placeId)
 QString frmWCheck::rowPlaceId(int row)
 {
     grid().setActiveCell(row, PlaceCol);
-    return placeIdOf(grid().text(row, PlaceCol).trimmed());
+    const QString name = grid().text(row, PlaceCol).trimmed();
+    return name.isEmpty() ? QString() : placeIdOf(name);
 }
 
 QString frmWCheck::rowKeeperId(int row)
 {
     grid().setActiveCell(row, KeeperCol);
-    return keeperIdOf(grid().text(row, KeeperCol).trimmed());
+    const QString name = grid().text(row, KeeperCol).trimmed();
+    return name.isEmpty() ? QString() : keeperIdOf(name);
 }
 
 void frmWCheck::countedChanged(int row)
@@ -557,8 +559,6 @@ void frmWCheck::addLine()
     if (grid().maxRows() > 0 && grid().text(grid().maxRows(), ItemCol).isEmpty())
         return say(u"上一行不能为空，请输入完整"_s);
     grid().setMaxRows(grid().maxRows() + 1);
-    grid().setActiveCell(grid().maxRows(), ItemCol);
-    grid().setFocus();
 }
 
 void frmWCheck::AddClick()
@@ -577,7 +577,7 @@ void frmWCheck::AddClick()
     // Without knowing whether today has notes, the number shown stays; the save numbers anew.
     const qint16 today = headers.QueryTF();
     setFieldText(NumberField, today == 2   ? digits(counter.No + 1)
-                              : today == 1 ? digits(counter.No)
+                              : today == 1 ? digits(counter.No).rightJustified(11, u'0')
                                            : shownNumber);
     setFieldText(DateField, counter.FnDate.toText());
     setFieldText(TablerField, shell::Session::current().loginName.trimmed());
@@ -805,6 +805,10 @@ void frmWCheck::DeleteClick()
                 return false;
             m_gains.picks() = picksAfterLineDelete(std::move(gains), row);
             m_losses.picks() = picksAfterLineDelete(std::move(losses), row);
+            // The cursor stays on the place cell the delete read, now on the line that moved
+            // up into the row, or on the last line where the last one went.
+            if (grid().maxRows() > 0)
+                grid().setActiveCell(std::min(row, grid().maxRows()), PlaceCol);
             return true;
         },
         [this] {
@@ -848,11 +852,8 @@ void frmWCheck::cmdFlags_Click()
     if (qe::ui::msgBox(u"您确实需要把数据转入库存表吗？"_s, qe::ui::Buttons::OkCancel) !=
         qe::ui::Answer::Ok)
         return;
-    if (post(numericValue(number)) == 1) {
+    if (post(numericValue(number)) == 1)
         m_post->setEnabled(false);
-        // The transfer looked every row's place up in turn, ending on the last one.
-        grid().setActiveCell(grid().maxRows(), PlaceCol);
-    }
 }
 
 qint16 frmWCheck::post(double number)
@@ -861,8 +862,10 @@ qint16 frmWCheck::post(double number)
     // workstation transferred meanwhile is not transferred twice.
     bool postedMeanwhile = false;
     bool picksDiffer = false;
+    int placesWalked = 0;
     const QString shownNumber = fieldText(NumberField).trimmed();
     const qint16 posted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        placesWalked = 0;
         postedMeanwhile = stockrules::clsBusWCheckh().postedNow(number);
         if (postedMeanwhile)
             return 0;
@@ -896,6 +899,7 @@ qint16 frmWCheck::post(double number)
         stockrules::clsBusWStockQtyi places;
         QList<suitestore::StampedLine> costed;
         for (const core::clsWChecki &line : std::as_const(counted)) {
+            ++placesWalked;
             core::clsWStockQtyi stock;
             stock.ItemNo = line.ItemNo.trimmed();
             stock.PlaceID = line.PlaceID.trimmed();
@@ -923,6 +927,9 @@ qint16 frmWCheck::post(double number)
                    ? 0
                    : 1;
     });
+    // The place stock looked every row's place up in turn, up to the one it ended on.
+    if (placesWalked > 0 && grid().maxRows() > 0)
+        grid().setActiveCell(std::min(placesWalked, grid().maxRows()), PlaceCol);
     if (postedMeanwhile) {
         say(u"已经转入库存表，不能再对此盘点号进行修改操作"_s);
         m_post->setEnabled(false);

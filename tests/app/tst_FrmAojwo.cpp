@@ -1196,6 +1196,158 @@ TEST_F(ExpenseClaims, TheNumberSearchWhileAClaimIsEnteredKeepsTheForm)
     }
 }
 
+// After the number search during an entry the entry goes on over the claim shown: an added line
+// brings the editing toolbar back, and the save of a modify puts the line into that claim. An
+// add stays an add: its new header under the shown claim's id is refused and the add goes on,
+// whichever day the shown number is of; with no line added it rewrites the claim shown, and
+// answered No it keeps that claim's lines as edited. The claim then shown is the one 审核 signs.
+TEST_F(ExpenseClaims, AfterTheNumberSearchTheEntryGoesOnOverTheClaimShown)
+{
+    const struct Case {
+        const char *name;
+        Command entry;
+        bool lineRemoved; // the added line taken out again before the save
+        QString day;      // of the claims' numbers: today's or another
+        qe::ui::Answer answer;
+        WindowMode after;
+        QString stored; // claims (id, 参考1) | lines (id, type)
+    } cases[] = {
+        {"modify", Command::Update, false, u"20260101"_s, qe::ui::Answer::Yes, WindowMode::Viewing,
+         u"1,改;2,|1,差旅改;1,住宿;2,餐费"_s},
+        {"add", Command::Add, false, u"20260101"_s, qe::ui::Answer::Yes, WindowMode::Adding,
+         u"1,;2,|1,差旅;2,餐费"_s},
+        {"add over today's claim", Command::Add, false, QDate::currentDate().toString(u"yyyyMMdd"_s),
+         qe::ui::Answer::Yes, WindowMode::Adding, u"1,;2,|1,差旅;2,餐费"_s},
+        {"add answered No", Command::Add, false, u"20260101"_s, qe::ui::Answer::No,
+         WindowMode::Viewing, u"1,;2,|1,差旅改;2,餐费"_s},
+        {"add with no line added", Command::Add, true, u"20260101"_s, qe::ui::Answer::Yes,
+         WindowMode::Viewing, u"1,改;2,|1,差旅改;2,餐费"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                          "(1, "_s + c.day + u"001, '2026-01-01'), (2, "_s + c.day +
+                          u"002, '2026-01-01')"_s);
+        qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_FCDebit, "
+                          "F_ShortName, F_Currency, F_Rate) values "
+                          "(1, '1', '差旅', 10, '出差', 'RMB', 1), (2, '1', '餐费', 2, '午餐', "
+                          "'RMB', 1)"_s);
+        open();
+        click(c.entry);
+        window->tree().setCurrentItem(window->tree().findText(c.day + u"001"_s));
+        window->TreeviewClick();
+        EXPECT_EQ(window->windowMode(), c.entry == Command::Add ? WindowMode::Adding
+                                                                : WindowMode::Modifying);
+        EXPECT_EQ(usable(), u"AMD"_s);
+        window->setFieldText(u"txtRef1"_s, u"改"_s);
+        qe::test::typeIntoCell(grid(), 1, 1, u"差旅改"_s);
+        typeLine(u"住宿"_s, u"5"_s, u"酒店"_s);
+        EXPECT_EQ(usable(), u"SC"_s);
+        if (c.lineRemoved) {
+            grid().setActiveCell(2, 1);
+            window->lineButton(u"cmdDeleteItem"_s)->click();
+        }
+        messages.clear();
+        messages.answerNext(c.answer);
+        click(Command::Save);
+        EXPECT_EQ(window->windowMode(), c.after) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(messages.texts().contains(u"主表新增失败！"_s), c.after == WindowMode::Adding);
+        EXPECT_EQ(stored(u"select concat_ws('|', (select group_concat(concat_ws(',', F_TransId, "
+                         "coalesce(F_Ref1, '')) order by F_TransId separator ';') from t_ojwo), "
+                         "(select group_concat(concat_ws(',', F_TransId, F_ContraAct) order by "
+                         "F_TransId, F_No separator ';') from t_jwo1))"_s),
+                  c.stored);
+        if (window->windowMode() == WindowMode::Viewing) {
+            window->checkClick();
+            EXPECT_EQ(stored(u"select F_Checker from t_ojwo where F_TransId = 1"_s), u"U1"_s);
+        } else {
+            click(Command::Null);
+        }
+        close();
+    }
+}
+
+// A modify over a window with no line loaded never stays in modifying: over the window a
+// delete cleared or a new claim answered No it writes nothing and ends as a save does; a claim
+// stored without lines is the claim shown after its save, rewritten by the next modify and
+// signed by 审核.
+TEST_F(ExpenseClaims, AModifyWithNoLineLoadedEndsAsASave)
+{
+    const struct Case {
+        const char *name;
+        std::function<void()> reach;
+        QString stored; // (id, 参考1, checker) after two modifies and 审核; empty: as before
+        QStringList checkSays;
+    } cases[] = {
+        {"a claim stored without lines",
+         [this] {
+             window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
+             window->TreeviewClick();
+         },
+         u"1,再,U1;2,,"_s,
+         {}},
+        {"cleared by a delete",
+         [this] {
+             messages.answerNext(qe::ui::Answer::No);
+             click(Command::Delete);
+         },
+         {},
+         {u"请先选择一张费用报销"_s}},
+        {"cleared by a delete, a number and an id typed",
+         [this] {
+             messages.answerNext(qe::ui::Answer::No);
+             click(Command::Delete);
+             window->setFieldText(u"txtNumber"_s, u"20260101001"_s);
+             window->setFieldText(u"txtTransId"_s, u"1"_s);
+         },
+         {},
+         {u"请先选择一张费用报销"_s}},
+        {"a new claim answered No",
+         [this] {
+             click(Command::Add);
+             typeLine(u"餐费"_s, u"2"_s, u"午餐"_s);
+             messages.answerNext(qe::ui::Answer::No);
+             click(Command::Save);
+         },
+         {},
+         {u"请先选择一张费用报销"_s}},
+    };
+    const auto claims = [this] {
+        return stored(u"select group_concat(concat_ws(',', F_TransId, coalesce(F_Ref1, ''), "
+                      "coalesce(F_Checker, '')) order by F_TransId separator ';') from t_ojwo"_s);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                          "(1, 20260101001, '2026-01-01'), (2, 20260101002, '2026-01-01')"_s);
+        qe::test::execute(
+            u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct) values (2, '1', '餐费')"_s);
+        open();
+        c.reach();
+        ASSERT_EQ(grid().maxRows(), 0);
+        const QString before = claims();
+        for (const QString &ref : {u"改"_s, u"再"_s}) {
+            SCOPED_TRACE(ref.toStdString());
+            messages.clear();
+            click(Command::Update);
+            ASSERT_EQ(window->windowMode(), WindowMode::Modifying);
+            window->setFieldText(u"txtRef1"_s, ref);
+            click(Command::Save);
+            EXPECT_EQ(messages.texts(), QStringList()) << messages.texts().join(u'|').toStdString();
+            EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+            if (window->windowMode() != WindowMode::Viewing)
+                click(Command::Null);
+        }
+        messages.clear();
+        window->checkClick();
+        EXPECT_EQ(messages.texts(), c.checkSays) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(claims(), c.stored.isEmpty() ? before : c.stored);
+        close();
+    }
+}
+
 // 审核 and 核准 go by the check and approve rights read as the window opened: a right given
 // or taken away since changes nothing until the window is opened again.
 TEST_F(ExpenseClaims, SignOffGoesByTheRightsReadAtOpening)

@@ -1198,6 +1198,10 @@ TEST_F(CheckWindow, AShownNoteLeavesTheCursorOnItsLastKeeper)
 // where the Enter takes it.
 TEST_F(CheckWindow, APlaceLookUpTakesTheCursorToThePlaceCell)
 {
+    // A place stored without a name is listed among the places.
+    execute(QStringLiteral("insert into T_WPlace values ('P0', '')"));
+    execute(QStringLiteral("insert into T_WStockQtyi (F_ItemNo, F_PlaceID, F_StockQty) "
+                           "values ('A1', 'P0', 5)"));
     open();
     click(Command::Add);
     chooseMode(0);
@@ -1215,4 +1219,53 @@ TEST_F(CheckWindow, APlaceLookUpTakesTheCursorToThePlaceCell)
         EXPECT_EQ(window->grid().activeCol(), c.colAfter) << c.col;
     }
     EXPECT_EQ(window->grid().text(1, 9), QStringLiteral("0"));
+    // An empty place is no place, also where a place is stored without a name.
+    qe::test::typeIntoCell(window->grid(), 1, 7, QStringLiteral("一号位"));
+    ASSERT_EQ(window->grid().text(1, 9), QStringLiteral("7"));
+    qe::test::typeIntoCell(window->grid(), 1, 7, QString());
+    ASSERT_EQ(window->grid().text(1, 7), QString());
+    EXPECT_EQ(window->grid().text(1, 9), QStringLiteral("0"));
+    // A line appended leaves the cursor where it stood.
+    lineButton("cmdAdd");
+    EXPECT_EQ(window->grid().maxRows(), 2);
+    EXPECT_EQ(std::pair(window->grid().activeRow(), window->grid().activeCol()), std::pair(1, 8));
+}
+
+// A stored line deleted leaves the cursor on the place cell it read, on the line that moved up
+// into its row or on the last line: a second Delete takes that line.
+TEST_F(CheckWindow, ALineDeleteLeavesTheCursorOnThePlaceOfItsRow)
+{
+    struct Case {
+        int clicked;
+        int rowAfter;
+        const char *nextQuestion;
+    };
+    const Case cases[] = {{2, 2, "您确实需要删除物料编号为 B1的记录吗？"},
+                          {3, 2, "您确实需要删除物料编号为 A2的记录吗？"}};
+    for (const Case &c : cases) {
+        qe::test::clearTables({"T_WCheckh", "T_WChecki"});
+        execute(QStringLiteral("insert into T_WCheckh (F_ChkNo, F_ChkDate, F_ChkMode, F_Tabler) "
+                               "values (%1, curdate(), 5, 'zhang')")
+                    .arg(number));
+        execute(QStringLiteral("insert into T_WChecki (F_ChkNo, F_No, F_ItemNo, F_PlaceID, "
+                               "F_EmpID, F_ChkQty) values (%1, '1', 'A1', 'P1', 'K1', 7), "
+                               "(%1, '2', 'A2', 'P2', 'K2', 3), (%1, '3', 'B1', 'P1', 'K1', 1)")
+                    .arg(number));
+        open();
+        ASSERT_EQ(window->grid().maxRows(), 3);
+        QTest::mouseClick(
+            window->grid().viewport(), Qt::LeftButton, {},
+            window->grid().visualRect(window->grid().model()->index(c.clicked - 1, 0)).center());
+        messages.answerNext(qe::ui::Answer::Ok);
+        click(Command::Delete);
+        ASSERT_EQ(window->grid().maxRows(), 2) << c.clicked;
+        EXPECT_EQ(std::pair(window->grid().activeRow(), window->grid().activeCol()),
+                  std::pair(c.rowAfter, 7))
+            << c.clicked;
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Cancel);
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.nextQuestion)}) << c.clicked;
+        close();
+    }
 }

@@ -193,9 +193,6 @@ frame::DocumentDeclaration claimDeclaration()
                                u"cboSeries"_s},
         // Each shown row keeps the number of the stored line it shows.
         .lineKey = u"No"_s,
-        // The number search shows a claim through the tree click also while one is entered: the
-        // fields, the lines, the line buttons and the tree stay as they stand.
-        .treeClickKeepsForm = true,
         .margins = voucherMargins(),
     };
 }
@@ -393,13 +390,11 @@ void FrmAojwo::keepEmptyTreeOff()
         showEmptyTree();
 }
 
-void FrmAojwo::endSave()
+void FrmAojwo::endSave(double shown)
 {
     fillMonthTree();
-    const double typed = shownTransId();
-    showStoredLines(typed);
-    // Only a claim whose lines are shown is one a modify may rewrite.
-    m_shownTransId = m_loadedLines > 0 ? typed : 0;
+    showStoredLines(shown);
+    m_shownTransId = shown;
     browse();
     selectDocumentNode(fieldText(u"txtNumber"_s));
     tree().setFocus();
@@ -422,7 +417,14 @@ void FrmAojwo::treeClick()
     // sets the toolbar by the user's rights again.
     if (h.TransId != 0 && suiterules::clsBusOjwo().GetItemByTransId(h) == 1)
         showStored(h);
-    viewFromTree();
+    // The number search runs the click also while a claim is entered: the claim it finds is
+    // shown on the browsing toolbar, and the entry goes on over it as the add or modify it was
+    // (the fields, the lines, the line buttons and the tree stay as they stand) until an added
+    // line takes the editing toolbar back.
+    if (m_mode == WindowMode::Viewing)
+        setMode(WindowMode::Viewing);
+    else
+        commands().apply(WindowMode::Viewing, true);
     m_lineScope = false;
 }
 
@@ -489,6 +491,8 @@ void FrmAojwo::markEdited(int row)
 
 void FrmAojwo::addLine()
 {
+    // The entry's editing toolbar, also after the number search left the browsing one.
+    refreshCommands();
     const int before = grid().maxRows();
     DocumentWindow::addLine();
     const int row = grid().maxRows();
@@ -576,9 +580,9 @@ QString FrmAojwo::approver() const
 }
 
 qint16 FrmAojwo::writeWhole(const suite::clsOjwo &h, const QList<suite::clsJwo1> &lines,
-                            const QStringList &kept, bool withHeader, double &storedId)
+                            const QStringList &kept, bool adding, bool withHeader,
+                            double &storedId)
 {
-    const bool adding = m_mode == WindowMode::Adding;
     const bool numbering = adding && withHeader;
     if (numbering && shell::TodaysNumberStoredNow(u"t_Ojwo"_s, u"F_Number"_s, h.Number))
         return frame::NumberTakenMeanwhile;
@@ -630,9 +634,8 @@ qint16 FrmAojwo::writeWhole(const suite::clsOjwo &h, const QList<suite::clsJwo1>
     return 1;
 }
 
-qint16 FrmAojwo::write(int rows, bool withHeader)
+qint16 FrmAojwo::write(int rows, bool adding, bool withHeader)
 {
-    const bool adding = m_mode == WindowMode::Adding;
     // The header and its lines go under the id its box holds, read before the number is
     // taken again: a text that is no number writes nothing and leaves the number as it is.
     const std::optional<double> transId = transIdToSave();
@@ -643,6 +646,12 @@ qint16 FrmAojwo::write(int rows, bool withHeader)
     // save writes nothing, as an update that finds no such claim.
     if (!adding && *transId != m_shownTransId) {
         say(withHeader ? u"主表更新失败！"_s : u"子表更新失败"_s);
+        return 0;
+    }
+    // An add over the claim the number search showed holds that claim's id, not one taken
+    // meanwhile: the new header is refused as an add under a stored key is.
+    if (adding && m_shownTransId != 0 && *transId == m_shownTransId) {
+        say(u"主表新增失败！"_s);
         return 0;
     }
     suite::clsOjwo h;
@@ -682,8 +691,9 @@ qint16 FrmAojwo::write(int rows, bool withHeader)
     const bool numbering = adding && withHeader;
     double storedId = h.TransId;
     const auto store = [&] {
-        return qe::db::atomically(qe::db::Trap::error(), 0,
-                                  [&] { return writeWhole(h, lines, kept, withHeader, storedId); });
+        return qe::db::atomically(qe::db::Trap::error(), 0, [&] {
+            return writeWhole(h, lines, kept, adding, withHeader, storedId);
+        });
     };
     if (!numbering)
         return store();
@@ -697,10 +707,15 @@ qint16 FrmAojwo::write(int rows, bool withHeader)
 
 void FrmAojwo::SaveClick()
 {
-    const bool adding = m_mode == WindowMode::Adding;
-    if (adding && grid().maxRows() == 0)
+    if (m_mode == WindowMode::Adding && grid().maxRows() == 0)
         return say(u"该费用报销没有具体明细存在，不能保存，请添加明细"_s);
     const bool newRows = grid().maxRows() > m_loadedLines;
+    // Only new rows make a new claim: an add over the claim the number search showed, with no
+    // line added to it, rewrites that claim as a modify does.
+    const bool adding = m_mode == WindowMode::Adding && newRows;
+    // A modify over a window that shows no stored claim and no line has nothing to rewrite.
+    if (!newRows && m_loadedLines == 0 && m_shownTransId == 0)
+        return endSave(0);
     bool storedEdited = false;
     for (int row = 1; row <= m_loadedLines; ++row)
         storedEdited = storedEdited || lineEdited(row);
@@ -714,25 +729,27 @@ void FrmAojwo::SaveClick()
             return;
     if (newRows &&
         !ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, QuestionTitle)) {
-        // The stored lines as edited are kept; the new ones are dropped. A claim deleted
-        // meanwhile keeps nothing, and browsing shows it gone. With no stored line edited
-        // there is nothing to keep, and the id box is not read.
-        const bool nothingKept = adding || !storedEdited;
-        const qint16 kept = nothingKept ? 1 : write(m_loadedLines, false);
+        // The stored lines as edited are kept, also under an add over the claim the number
+        // search showed; the new ones are dropped. A claim deleted meanwhile keeps nothing,
+        // and browsing shows it gone. With no stored line edited there is nothing to keep, and
+        // the id box is not read.
+        const qint16 kept = storedEdited ? write(m_loadedLines, false, false) : 1;
         if (kept == ClaimGone) {
             backToBrowsing(shownTransId());
             return tree().setFocus();
         }
         if (kept != 1)
             return;
-        return endSave();
+        // The claim shown stays shown; a new claim answered No was not stored and shows none.
+        return endSave(m_shownTransId);
     }
     // The number and id the claim is written under, once the question is answered.
     if (fieldText(u"txtNumber"_s).isEmpty() || fieldText(u"txtTransId"_s).isEmpty())
         return say(newRows ? u"单据编号、交易编码不能为空，请填写！"_s
                            : u"编号、交易编号不能为空，请填写！"_s);
-    if (write(grid().maxRows(), true) == 1)
-        endSave();
+    // The claim written is the claim shown, also one stored without lines.
+    if (write(grid().maxRows(), adding, true) == 1)
+        endSave(shownTransId());
 }
 
 void FrmAojwo::backToBrowsing(double transId)

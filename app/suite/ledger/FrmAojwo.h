@@ -54,9 +54,9 @@ private:
     // Modify and Delete off while the tree holds no claim, its root saying so.
     void keepEmptyTreeOff();
     // The end of a save, also of one answered No at its question: the header, the claimant,
-    // checker and approver keep what they show, and the grid shows what is stored under the id
-    // (nothing for a claim never saved).
-    void endSave();
+    // checker and approver keep what they show, and the grid shows what is stored under the
+    // claim now shown (0 for none, a claim never saved).
+    void endSave(double shown);
     void showLatest();
     // Empties the header boxes and lists, the pickers to today, no lines; the claimant, checker,
     // approver and total labels keep their texts.
@@ -72,14 +72,16 @@ private:
     void afterLineChange(int row, int col);
     void showTotal();
     // Writes the header and the rows 1 to `rows` as the claim's lines, in place of the stored
-    // ones; the header only with `withHeader`. 1 when all of it was written.
-    qint16 write(int rows, bool withHeader);
+    // ones; the header only with `withHeader`, added as a new claim's with `adding`. 1 when all
+    // of it was written.
+    qint16 write(int rows, bool adding, bool withHeader);
     // The save's work inside its transaction: the header (added or rewritten) and the lines;
     // storedId is the id the claim went under.
     // kept holds, for each unedited stored row, the number of the stored line it shows: that
     // line goes back as stored.
     qint16 writeWhole(const suite::clsOjwo &h, const QList<suite::clsJwo1> &lines,
-                      const QStringList &kept, bool withHeader, double &storedId);
+                      const QStringList &kept, bool adding, bool withHeader,
+                      double &storedId);
     // A row the save reads from the grid: a new one, or a stored one edited since it was shown.
     bool lineEdited(int row) const;
     void markEdited(int row);
