@@ -303,7 +303,7 @@ protected:
     // The number in the note number box.
     double shownNumber() const;
     // Whether serial or batch movements are stored for the shown note (said when so); a failed
-    // look-up counts as stored when unreadRefuses (before a delete).
+    // look-up counts as stored when unreadRefuses (before a delete or a return's Modify).
     bool hasSerialRows(bool unreadRefuses = false);
     // The note as the serial pickers file its movements: the customer, the note's date, the
     // window, and picking only while a note is added.
