@@ -220,7 +220,11 @@ frmWCheck::frmWCheck(QWidget *parent)
         QStringList before;
         for (int r = row; r <= grid().maxRows(); ++r)
             before << grid().text(r, ItemCol);
-        frame::ItemPicker::pick(*this, frame::GridCellTarget{&grid(), row, ItemCol},
+        frame::ItemPicker::pick(*this,
+                                frame::GridCellTarget{.grid = &grid(),
+                                                      .row = row,
+                                                      .col = ItemCol,
+                                                      .becomesCurrent = false},
                                 frame::ItemPicker::Offer::AllItems, [this, row, before] {
                                     if (grid().text(row, ItemCol) == before.value(0))
                                         fillItemColumns(row);

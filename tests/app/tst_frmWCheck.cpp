@@ -225,6 +225,7 @@ TEST_F(CheckWindow, AnItemTakenInTheFinderTakesItsBookQuantity)
     click(Command::Add);
     chooseMode(4);
     lineButton("cmdAdd");
+    window->grid().setActiveCell(1, 2);
     Q_EMIT window->grid().buttonClicked(2, 1);
     qe::test::pickInItemPicker(QStringLiteral("A1"));
     if (HasFatalFailure())
@@ -236,6 +237,8 @@ TEST_F(CheckWindow, AnItemTakenInTheFinderTakesItsBookQuantity)
         return texts.join(u'|').toStdString();
     };
     EXPECT_EQ(cells(), "A1|一号位|老王|7");
+    // The item goes into its cell; the cursor stays where the clerk clicked.
+    EXPECT_EQ(std::pair(window->grid().activeRow(), window->grid().activeCol()), std::pair(1, 2));
     qe::test::typeIntoCell(window->grid(), 1, 10, QStringLiteral("10"));
     EXPECT_EQ(window->grid().text(1, 11), QStringLiteral("3"));
     click(Command::Save);
