@@ -559,9 +559,10 @@ QWidget *FunctionWindow::makePrintPanel(const QList<PrintButton> &buttons)
             button->setFlat(true);
             continue;
         }
+        // The panel goes once the window is open or the missing right has been told.
         handle(button, &QAbstractButton::clicked, [this, panel, b](bool) {
-            panel->hide();
             openPrintWindow(b.window, b.right, b.checked);
+            panel->hide();
         });
     }
     panel->hide();

@@ -906,7 +906,7 @@ qint16 frmWCheck::post(double number)
             ++placesWalked;
             core::clsWStockQtyi stock;
             stock.ItemNo = line.ItemNo.trimmed();
-            stock.PlaceID = line.PlaceID.trimmed();
+            stock.PlaceID = line.PlaceID;
             stock.StockQty = line.ChkQty;
             if (places.UpdateAddStockQtyi(stock) != 1)
                 return 0;

@@ -820,6 +820,26 @@ TEST_F(CheckWindow, ATransferPostsTheCountsAsStoredNow)
               "A1@P1=10,A1@P2=5,A2@P1=6|A1=6,A2=1|1|2.5RMB,0RMB,0RMB");
 }
 
+// A place whose code ends in a blank gets its stock under that code as stored.
+TEST_F(CheckWindow, ATransferBooksThePlaceUnderItsStoredCode)
+{
+    execute(QStringLiteral("insert into T_WPlace values ('P3 ', '三号位')"));
+    execute(QStringLiteral("insert into T_WCheckh (F_ChkNo, F_ChkDate, F_ChkMode, F_Tabler) "
+                           "values (%1, curdate(), 5, 'zhang')")
+                .arg(number));
+    execute(QStringLiteral("insert into T_WChecki (F_ChkNo, F_No, F_ItemNo, F_PlaceID, F_EmpID, "
+                           "F_AccQty, F_ChkQty) values (%1, '1', 'A2', 'P3 ', 'K1', 0, 4)")
+                .arg(number));
+    open();
+    ASSERT_EQ(window->grid().text(1, 7), QStringLiteral("三号位"));
+    messages.answerNext(qe::ui::Answer::Ok);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdFlags")),
+                      Qt::LeftButton);
+    EXPECT_EQ(scalarText(QStringLiteral("select group_concat('[', F_PlaceID, ']=', F_StockQty + 0) "
+                                        "from T_WStockQtyi where F_ItemNo = 'A2'")),
+              QStringLiteral("[P3 ]=4"));
+}
+
 // The batches picked for the gains must add up to the counts the transfer books: a count
 // another workstation changed since the note was shown transfers nothing, and the note is shown
 // as stored, its picks given up. Picked again for the stored gains, it transfers with them.
@@ -1080,6 +1100,21 @@ TEST_F(CheckWindow, ThePrintPanelLiesOverTheHeader)
         EXPECT_TRUE(panel->findChild<QPushButton *>(QString::fromLatin1(button))) << button;
     EXPECT_EQ(post->geometry(), before);
     click(Command::Print);
+    EXPECT_FALSE(panel->isVisible());
+    // A print the clerk has no right to is refused over the panel, which goes afterwards.
+    click(Command::Print);
+    bool shownDuringRefusal = false;
+    QString refusal;
+    qe::ui::MessageHandler recorder =
+        qe::ui::setMessageHandler([&](const qe::ui::Message &m) {
+            refusal = m.text;
+            shownDuringRefusal = panel->isVisible();
+            return qe::ui::Answer::Ok;
+        });
+    panel->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+    qe::ui::setMessageHandler(std::move(recorder));
+    EXPECT_EQ(refusal, QStringLiteral("对不起，您没有查看本表单的权限！"));
+    EXPECT_TRUE(shownDuringRefusal);
     EXPECT_FALSE(panel->isVisible());
 }
 
