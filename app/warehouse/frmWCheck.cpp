@@ -389,12 +389,12 @@ void frmWCheck::setCheckMode(qint16 mode)
     }
 }
 
-void frmWCheck::fillItemColumns(int row)
+bool frmWCheck::fillItemColumns(int row)
 {
     core::clsEItem item;
     item.ItemNo = grid().text(row, ItemCol).trimmed();
     if (stockrules::clsBusWChecki().QueryEItemNo(item) != 1)
-        return;
+        return false;
     grid().setText(row, TypeCol, item.F_Type);
     grid().setText(row, NameCol, item.ItemName);
     grid().setText(row, 5, item.ItemDesc);
@@ -403,6 +403,7 @@ void frmWCheck::fillItemColumns(int row)
         grid().setText(row, KeeperCol, keeperNameOf(item.WempID));
     if (grid().text(row, PlaceCol).isEmpty())
         grid().setText(row, PlaceCol, placeNameOf(item.PlaceID));
+    return true;
 }
 
 double frmWCheck::difference(int row) const
@@ -491,9 +492,9 @@ void frmWCheck::gridChange(int col, int row)
 
 void frmWCheck::itemEntered(int row)
 {
-    fillItemColumns(row);
-    // The item's own place gives its book quantity at once.
-    if (!grid().text(row, PlaceCol).isEmpty())
+    // The item's own place gives its book quantity at once; a number the item master does not
+    // know changes nothing.
+    if (fillItemColumns(row) && !grid().text(row, PlaceCol).isEmpty())
         takeBookQuantity(row, placeIdOf(grid().text(row, PlaceCol).trimmed()));
 }
 

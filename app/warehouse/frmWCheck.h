@@ -45,7 +45,8 @@ private:
     void showChosenNote(const QString &nodeText);
     // Shows the stored note; false when no note of that number is stored.
     bool showNote(double number);
-    void fillItemColumns(int row);
+    // False when the item master does not know the row's item (nothing is filled).
+    bool fillItemColumns(int row);
     void gridChange(int col, int row);
     // An item entered in a row: its columns, and the book quantity at the place it fills.
     void itemEntered(int row);

@@ -1307,3 +1307,24 @@ TEST_F(CheckWindow, ALineDeleteLeavesTheCursorOnThePlaceOfItsRow)
         close();
     }
 }
+
+// An item number the item master does not know changes nothing else of its row, not even the
+// book quantity taken for the item it replaces.
+TEST_F(CheckWindow, AnUnknownItemLeavesItsRowAsItWas)
+{
+    open();
+    click(Command::Add);
+    chooseMode(0);
+    lineButton("cmdAdd");
+    typeLine(1, "A1", "一号位", "10", "4");
+    const auto columns = [this] {
+        QStringList texts;
+        for (int col = 3; col <= 9; ++col)
+            texts << window->grid().text(1, col);
+        return texts.join(u'|').toStdString();
+    };
+    const std::string before = columns();
+    ASSERT_EQ(before, "材料|螺丝|M3|个|一号位|老王|7");
+    qe::test::typeIntoCell(window->grid(), 1, 1, QStringLiteral("ZZ9"));
+    EXPECT_EQ(columns(), before);
+}
