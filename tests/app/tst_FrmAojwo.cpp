@@ -569,7 +569,7 @@ TEST_F(ExpenseClaims, ACheckGivenHereAndTakenBackElsewhereLetsTheSaveGoOn)
 }
 
 // A claim another workstation deleted while it was modified here gets none of its lines back
-// when the save question is answered No; browsing then shows the claim gone.
+// when the save question is answered No: the write of its edited line fails.
 TEST_F(ExpenseClaims, NoToTheSaveQuestionOfAClaimDeletedMeanwhileWritesNothing)
 {
     open();
@@ -583,9 +583,12 @@ TEST_F(ExpenseClaims, NoToTheSaveQuestionOfAClaimDeletedMeanwhileWritesNothing)
     messages.answerNext(qe::ui::Answer::No);
     click(Command::Save);
     EXPECT_EQ(stored(u"select count(*) from t_jwo1"_s), u"0"_s);
-    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
-    EXPECT_EQ(window->fieldText(u"txtTransId"_s), QString());
-    EXPECT_EQ(grid().maxRows(), 0);
+    // The write of the edited line fails, and the modify goes on as it stood.
+    ASSERT_FALSE(messages.messages().isEmpty());
+    EXPECT_EQ(messages.messages().last().text, u"子表更新失败"_s);
+    EXPECT_EQ(messages.messages().last().title, u"提示"_s);
+    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+    EXPECT_EQ(grid().maxRows(), 2);
 }
 
 // A new claim's id is read before its number is taken again: one that is no number is refused
@@ -1166,6 +1169,89 @@ TEST_F(ExpenseClaims, AStoredLineLeftUneditedStaysAsStored)
         EXPECT_EQ(stored(u"select concat(F_FCDebit, '|', F_Debit) from t_jwo1 where F_No = '2'"_s),
                   u"4|4"_s);
         EXPECT_EQ(stored(u"select count(*) from t_jwo1"_s), withNewLine ? u"3"_s : u"2"_s);
+        close();
+    }
+}
+
+// A modify's save writes each edited stored row over the line it shows, found as the stored key
+// compares (" 1" is not "1"), and adds each new row under a number no line of the claim holds;
+// a line another workstation stored meanwhile stays stored.
+TEST_F(ExpenseClaims, AModifiedClaimsSaveWritesOnlyItsOwnRowsOverTheirLines)
+{
+    const struct Case {
+        const char *name;
+        QString keys;      // the two stored lines' numbers, types 差旅 and 餐费
+        bool storedMeanwhile; // line '9' 车费 stored by another workstation after Modify
+        int editedRow;     // its amount typed as 7
+        bool newRow;       // 住宿 added
+        QString after;     // number:type:amount of every line, by number
+    } cases[] = {
+        {"line stored meanwhile, new row", u"1,2"_s, true, 1, true,
+         u"1:差旅:7;2:餐费:3;3:住宿:5;9:车费:1"_s},
+        {"line stored meanwhile, no new row", u"1,2"_s, true, 2, false,
+         u"1:差旅:2;2:餐费:7;9:车费:1"_s},
+        {"key with a leading blank", u"1, 1"_s, false, 2, false,
+         u" 1:餐费:7;1:差旅:2"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        const QStringList keys = c.keys.split(u',');
+        qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                          "(1, 20260101001, '2026-01-01')"_s);
+        qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_FCDebit, "
+                          "F_ShortName, F_Currency, F_Rate) values (1, '"_s +
+                          keys[0] + u"', '差旅', 2, '出差', 'RMB', 1), (1, '"_s + keys[1] +
+                          u"', '餐费', 3, '午餐', 'RMB', 1)"_s);
+        open();
+        click(Command::Update);
+        if (c.storedMeanwhile)
+            qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_FCDebit) "
+                              "values (1, '9', '车费', 1)"_s);
+        qe::test::typeIntoCell(grid(), c.editedRow, 2, u"7"_s);
+        if (c.newRow)
+            typeLine(u"住宿"_s, u"5"_s, u"酒店"_s);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing)
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(stored(u"select group_concat(concat_ws(':', F_No, F_ContraAct, F_FCDebit) "
+                         "order by F_No separator ';') from t_jwo1"_s),
+                  c.after);
+        close();
+    }
+}
+
+// A stored row taken out with 删除明细 after the number search during an add stays stored when
+// the save is answered No, whether another stored row was edited or not; the edited one keeps
+// its edit.
+TEST_F(ExpenseClaims, NoAfterTheNumberSearchKeepsAStoredRowTakenOut)
+{
+    for (const bool otherEdited : {false, true}) {
+        SCOPED_TRACE(otherEdited ? "another row edited" : "none edited");
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                          "(1, 20260101001, '2026-01-01')"_s);
+        qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_FCDebit, "
+                          "F_ShortName, F_Currency, F_Rate) values (1, '1', '差旅', 2, '出差', "
+                          "'RMB', 1), (1, '2', '餐费', 3, '午餐', 'RMB', 1)"_s);
+        open();
+        click(Command::Add);
+        window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
+        window->TreeviewClick();
+        grid().setActiveCell(1, 1);
+        window->lineButton(u"cmdDeleteItem"_s)->click();
+        if (otherEdited)
+            qe::test::typeIntoCell(grid(), 1, 2, u"7"_s);
+        typeLine(u"住宿"_s, u"5"_s, u"酒店"_s);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::No);
+        click(Command::Save);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(stored(u"select group_concat(concat_ws(':', F_No, F_ContraAct, F_FCDebit) "
+                         "order by F_No separator ';') from t_jwo1"_s),
+                  otherEdited ? u"1:差旅:2;2:餐费:7"_s : u"1:差旅:2;2:餐费:3"_s);
         close();
     }
 }

@@ -212,10 +212,6 @@ void stop(const QString &text)
     qe::ui::msgBox(text, qe::ui::Buttons::Ok, qe::ui::Icon::Critical);
 }
 
-// What a save of a modified claim's stored lines gives when another workstation deleted the
-// claim meanwhile: nothing is written.
-constexpr qint16 ClaimGone = 2;
-
 } // namespace
 
 FrmAojwo::FrmAojwo(QWidget *parent)
@@ -579,58 +575,63 @@ QString FrmAojwo::approver() const
     return m_approver->text();
 }
 
-qint16 FrmAojwo::writeWhole(const suite::clsOjwo &h, const QList<suite::clsJwo1> &lines,
-                            const QStringList &kept, bool adding, bool withHeader,
-                            double &storedId)
+namespace {
+
+// The number a new line of the claim goes under: its row's position when no line of the claim
+// is stored under it, else the next one free, looked at under lock as the stored key compares.
+QString freeLineNo(double transId, int position)
+{
+    for (int no = position;; ++no) {
+        qe::db::Cursor taken = qe::db::Connection::ofThread().exec(
+            {u"select 1 from t_jwo1 where F_TransId = ? and F_No = ? for update"_s,
+             {qe::db::exactNumber(transId), QString::number(no)}});
+        if (!taken.next())
+            return QString::number(no);
+    }
+}
+
+} // namespace
+
+qint16 FrmAojwo::writeWhole(const suite::clsOjwo &h, const QList<SavedRow> &rows, bool adding,
+                            bool withHeader, double &storedId)
 {
     const bool numbering = adding && withHeader;
     if (numbering && shell::TodaysNumberStoredNow(u"t_Ojwo"_s, u"F_Number"_s, h.Number))
         return frame::NumberTakenMeanwhile;
     // Each run begins from the header and lines as read; a new claim's id is taken here.
     suite::clsOjwo claim = h;
-    QList<suite::clsJwo1> rows = lines;
-    if (numbering) {
+    if (numbering)
         claim.TransId = freeClaimId(h.TransId);
-        for (suite::clsJwo1 &line : rows)
-            line.TransId = claim.TransId;
-    }
     storedId = claim.TransId;
     suiterules::clsBusOjwo headers;
     suiterules::clsBusJwo1 lineRules;
     // The stored lines alone go back only under a claim that still stands; with its header
     // the update of the header finds the claim gone.
-    if (!adding && !withHeader && !shell::NumberStoredNow(u"t_ojwo"_s, u"F_TransId"_s, h.TransId))
-        return ClaimGone;
+    if (!adding && !withHeader &&
+        !shell::NumberStoredNow(u"t_ojwo"_s, u"F_TransId"_s, h.TransId)) {
+        qe::rules::Say{u"子表更新失败"_s}.show();
+        return 0;
+    }
     // A claim checked or approved on another workstation since Modify is not changed.
     if (!adding && signedOffUnderLock(h.TransId, u"已经审核，不能修改"_s))
         return 0;
     if (withHeader &&
         (adding ? headers.AddRecord(claim, u"t_Ojwo"_s, 1) : headers.UpdateRecord(claim)) != 1)
         return 0;
-    QList<suite::clsJwo1> stored;
-    if (!adding)
-        lineRules.Queryjwo1(h.TransId, stored);
-    // An unedited row takes back the stored line it shows, as stored now; one deleted
-    // meanwhile stays deleted.
-    QList<bool> written(rows.size(), true);
+    // A stored row edited is written over the stored line it shows, found by its key; a new
+    // row is added under a number no line of the claim holds. Unedited stored rows, stored
+    // lines the grid no longer shows and lines another workstation stored meanwhile stay as
+    // they are stored.
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (kept[i].isEmpty())
+        if (!rows[i].line)
             continue;
-        const auto line = std::find_if(stored.cbegin(), stored.cend(), [&](const suite::clsJwo1 &l) {
-            return l.No.trimmed() == kept[i].trimmed();
-        });
-        written[i] = line != stored.cend();
-        if (written[i]) {
-            rows[i] = *line;
-            rows[i].No = QString::number(i + 1);
-        }
+        suite::clsJwo1 line = *rows[i].line;
+        line.TransId = claim.TransId;
+        const bool rewrite = !adding && rows[i].key;
+        line.No = rewrite ? *rows[i].key : freeLineNo(claim.TransId, int(i) + 1);
+        if ((rewrite ? lineRules.UpdateRecord(line, {}) : lineRules.AddRecord(line)) != 1)
+            return 0;
     }
-    for (suite::clsJwo1 &line : stored)
-        if (lineRules.DeleteRecord(line, h.TransId) != 1)
-            return 0;
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        if (written[i] && lineRules.AddRecord(rows[i]) != 1)
-            return 0;
     return 1;
 }
 
@@ -666,21 +667,19 @@ qint16 FrmAojwo::write(int rows, bool adding, bool withHeader)
         h.Tabler = shell::Session::current().userId;
     }
     h.TransId = *transId;
-    QList<suite::clsJwo1> lines;
-    lines.resize(rows);
-    // A stored line left unedited is written back as it is stored, under its row's number;
-    // only the edited ones and the new ones are read from the grid.
-    QStringList kept(rows);
+    // Only the edited stored rows and the new ones are read from the grid; a stored row keeps
+    // the key of the line it shows.
+    QList<SavedRow> lineRows(rows);
     for (int row = 1; row <= rows; ++row) {
-        if (!lineEdited(row)) {
-            kept[row - 1] = grid().rowKey(row).toString();
+        SavedRow &r = lineRows[row - 1];
+        if (row <= m_loadedLines)
+            r.key = grid().rowKey(row).toString();
+        if (!lineEdited(row))
             continue;
-        }
-        suite::clsJwo1 &line = lines[row - 1];
+        suite::clsJwo1 &line = r.line.emplace();
         if (!readLine(row, line))
             return 0;
         line.TransId = h.TransId;
-        line.No = QString::number(row);
         line.Account.clear();
         line.Debit = line.FCDebit * line.Rate;
     }
@@ -692,7 +691,7 @@ qint16 FrmAojwo::write(int rows, bool adding, bool withHeader)
     double storedId = h.TransId;
     const auto store = [&] {
         return qe::db::atomically(qe::db::Trap::error(), 0, [&] {
-            return writeWhole(h, lines, kept, adding, withHeader, storedId);
+            return writeWhole(h, lineRows, adding, withHeader, storedId);
         });
     };
     if (!numbering)
@@ -730,14 +729,9 @@ void FrmAojwo::SaveClick()
     if (newRows &&
         !ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, QuestionTitle)) {
         // The stored lines as edited are kept, also under an add over the claim the number
-        // search showed; the new ones are dropped. A claim deleted meanwhile keeps nothing,
-        // and browsing shows it gone. With no stored line edited there is nothing to keep, and
-        // the id box is not read.
+        // search showed; the new ones are dropped, and so is nothing stored. With no stored line
+        // edited there is nothing to keep, and the id box is not read.
         const qint16 kept = storedEdited ? write(m_loadedLines, false, false) : 1;
-        if (kept == ClaimGone) {
-            backToBrowsing(shownTransId());
-            return tree().setFocus();
-        }
         if (kept != 1)
             return;
         // The claim shown stays shown; a new claim answered No was not stored and shows none.

@@ -14,8 +14,9 @@ namespace ledgerapp {
 // any currency with its rate, the local amount and the claim's total), the claims of the last
 // twelve months in the tree. A claim is checked (审核) and then approved (核准) by the users
 // who may, each taken back only by the same user and in the reverse order; a checked claim is
-// neither modified nor deleted. A save writes the header and the lines, numbered by their
-// rows, in one transaction; a line delete renumbers the lines below it in the same one.
+// neither modified nor deleted. A save writes the header and the lines in one transaction: each
+// edited stored line over itself, each new one under a number free in the claim; a line delete
+// renumbers the lines below it in the same one.
 class FrmAojwo : public frame::DocumentWindow {
     Q_OBJECT
 public:
@@ -71,17 +72,19 @@ private:
     void dateChanged(const QString &field, int col);
     void afterLineChange(int row, int col);
     void showTotal();
-    // Writes the header and the rows 1 to `rows` as the claim's lines, in place of the stored
-    // ones; the header only with `withHeader`, added as a new claim's with `adding`. 1 when all
-    // of it was written.
+    // Writes the header and the rows 1 to `rows` into the claim: the edited stored rows over
+    // the lines they show, the new rows added; the header only with `withHeader`, added as a new
+    // claim's with `adding`. 1 when all of it was written.
     qint16 write(int rows, bool adding, bool withHeader);
-    // The save's work inside its transaction: the header (added or rewritten) and the lines;
-    // storedId is the id the claim went under.
-    // kept holds, for each unedited stored row, the number of the stored line it shows: that
-    // line goes back as stored.
-    qint16 writeWhole(const suite::clsOjwo &h, const QList<suite::clsJwo1> &lines,
-                      const QStringList &kept, bool adding, bool withHeader,
-                      double &storedId);
+    // A grid row as a save hands it on.
+    struct SavedRow {
+        std::optional<QString> key;         // a stored row's: the number of the line it shows
+        std::optional<suite::clsJwo1> line; // read from the grid: a new row or an edited one
+    };
+    // The save's work inside its transaction: the header (added or rewritten) and the rows that
+    // were read; storedId is the id the claim went under.
+    qint16 writeWhole(const suite::clsOjwo &h, const QList<SavedRow> &rows, bool adding,
+                      bool withHeader, double &storedId);
     // A row the save reads from the grid: a new one, or a stored one edited since it was shown.
     bool lineEdited(int row) const;
     void markEdited(int row);
