@@ -509,7 +509,8 @@ void FrmAojwo::addLine()
 
 void FrmAojwo::removeLine()
 {
-    // A stored line taken out of the grid goes from the claim at its save.
+    // A stored row taken out of the grid leaves its line stored (the toolbar's Delete takes
+    // stored lines); the stored rows below keep the keys of the lines they show.
     const int row = grid().activeRow();
     DocumentWindow::removeLine();
     if (row >= 1 && row <= m_loadedLines) {
