@@ -1284,8 +1284,8 @@ TEST_F(ExpenseClaims, TheNumberSearchWhileAClaimIsEnteredKeepsTheForm)
 
 // After the number search during an entry the entry goes on over the claim shown: an added line
 // brings the editing toolbar back, and the save of a modify puts the line into that claim. An
-// add stays an add: its new header under the shown claim's id is refused and the add goes on,
-// whichever day the shown number is of; with no line added it rewrites the claim shown, and
+// add stays an add: its new header under the shown claim's id is numbered and then refused, and
+// the add goes on, whichever day the shown number is of; with no line added it rewrites the claim shown, and
 // answered No it keeps that claim's lines as edited. The claim then shown is the one 审核 signs.
 TEST_F(ExpenseClaims, AfterTheNumberSearchTheEntryGoesOnOverTheClaimShown)
 {
@@ -1339,6 +1339,17 @@ TEST_F(ExpenseClaims, AfterTheNumberSearchTheEntryGoesOnOverTheClaimShown)
         click(Command::Save);
         EXPECT_EQ(window->windowMode(), c.after) << messages.texts().join(u'|').toStdString();
         EXPECT_EQ(messages.texts().contains(u"主表新增失败！"_s), c.after == WindowMode::Adding);
+        // The refused header is numbered first, as every new one: over today's claims it takes
+        // today's next number, told before the refusal.
+        if (c.after == WindowMode::Adding) {
+            const bool today = c.day == QDate::currentDate().toString(u"yyyyMMdd"_s);
+            const QString next = c.day + (today ? u"003"_s : u"001"_s);
+            QStringList told{u"主表新增失败！"_s};
+            if (today)
+                told.prepend(u"生成的编号已存在，系统自动处理编号为"_s + next);
+            EXPECT_EQ(messages.texts().mid(1), told);
+            EXPECT_EQ(window->fieldText(u"txtNumber"_s), next);
+        }
         EXPECT_EQ(stored(u"select concat_ws('|', (select group_concat(concat_ws(',', F_TransId, "
                          "coalesce(F_Ref1, '')) order by F_TransId separator ';') from t_ojwo), "
                          "(select group_concat(concat_ws(',', F_TransId, F_ContraAct) order by "

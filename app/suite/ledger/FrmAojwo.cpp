@@ -650,16 +650,17 @@ qint16 FrmAojwo::write(int rows, bool adding, bool withHeader)
         say(withHeader ? u"主表更新失败！"_s : u"子表更新失败"_s);
         return 0;
     }
-    // An add over the claim the number search showed holds that claim's id, not one taken
-    // meanwhile: the new header is refused as an add under a stored key is.
-    if (adding && m_shownTransId != 0 && *transId == m_shownTransId) {
-        say(u"主表新增失败！"_s);
-        return 0;
-    }
     suite::clsOjwo h;
     if (withHeader) {
         if (adding)
             numberToSave(u"txtNumber"_s, u"t_Ojwo"_s, u"F_Number"_s, Renumbered);
+        // An add over the claim the number search showed holds that claim's id, not one taken
+        // meanwhile: numbered as every new header is, it is refused as an add under a stored
+        // key is.
+        if (adding && m_shownTransId != 0 && *transId == m_shownTransId) {
+            say(u"主表新增失败！"_s);
+            return 0;
+        }
         header().read(h);
         // A modified claim keeps the number its box holds, read whole: a text that is no
         // number stops the save.
