@@ -1365,6 +1365,34 @@ TEST_F(ExpenseClaims, AfterTheNumberSearchTheEntryGoesOnOverTheClaimShown)
     }
 }
 
+// A delete reached during an add or a modify (the number search turned it on) ends in viewing
+// with 审核 and 核准 on, whatever the answer.
+TEST_F(ExpenseClaims, ADeleteDuringAnEntryEndsInViewingWithTheSignOffButtonsOn)
+{
+    for (const Command entry : {Command::Add, Command::Update}) {
+        for (const qe::ui::Answer answer : {qe::ui::Answer::No, qe::ui::Answer::Yes}) {
+            SCOPED_TRACE(std::string(entry == Command::Add ? "add" : "modify") +
+                         (answer == qe::ui::Answer::Yes ? ", Yes" : ", No"));
+            qe::test::clearTables({"t_ojwo", "t_jwo1"});
+            qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                              "(1, 20260101001, '2026-01-01'), (2, 20260101002, "
+                              "'2026-01-01')"_s);
+            qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct) values "
+                              "(1, '1', '差旅'), (2, '1', '餐费')"_s);
+            open();
+            click(entry);
+            window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
+            window->TreeviewClick();
+            messages.answerNext(answer);
+            click(Command::Delete);
+            EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+            EXPECT_TRUE(button("CmdChk")->isEnabled());
+            EXPECT_TRUE(button("cmdApp")->isEnabled());
+            close();
+        }
+    }
+}
+
 // A modify over a window with no line loaded never stays in modifying: over the window a
 // delete cleared or a new claim answered No it writes nothing and ends as a save does; a claim
 // stored without lines is the claim shown after its save, rewritten by the next modify and

@@ -846,6 +846,10 @@ void FrmAojwo::endDelete(double transId, bool done, qint16 deleted)
         showStored(latest);
     clearClaim();
     setMode(WindowMode::Viewing, false);
+    // Viewing, also after a delete the number search turned on during an entry: 审核 and 核准
+    // come back on.
+    m_check->setEnabled(true);
+    m_approve->setEnabled(true);
     keepEmptyTreeOff();
 }
 
