@@ -501,7 +501,10 @@ TEST_F(ExpenseClaims, AModifiedClaimIsNotWrittenOverTheClaimAnIdTypedOverItNames
         messages.clear();
         messages.answerNext(c.answer);
         click(Command::Save);
-        EXPECT_TRUE(messages.texts().contains(c.said)) << messages.texts().join(u'|').toStdString();
+        ASSERT_FALSE(messages.messages().isEmpty());
+        EXPECT_EQ(messages.messages().last().text, c.said)
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(messages.messages().last().title, u"提示"_s);
         EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
         EXPECT_EQ(claims(), before);
         click(Command::Null);
@@ -1348,6 +1351,7 @@ TEST_F(ExpenseClaims, AfterTheNumberSearchTheEntryGoesOnOverTheClaimShown)
             if (today)
                 told.prepend(u"生成的编号已存在，系统自动处理编号为"_s + next);
             EXPECT_EQ(messages.texts().mid(1), told);
+            EXPECT_EQ(messages.messages().last().title, u"提示"_s);
             EXPECT_EQ(window->fieldText(u"txtNumber"_s), next);
         }
         EXPECT_EQ(stored(u"select concat_ws('|', (select group_concat(concat_ws(',', F_TransId, "

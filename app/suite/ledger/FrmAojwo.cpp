@@ -645,9 +645,9 @@ qint16 FrmAojwo::write(int rows, bool adding, bool withHeader)
         return 0;
     // A modify rewrites the claim it shows and no other: an id typed over the shown one that
     // names another claim would put this claim's header and lines over that one's, so the
-    // save writes nothing, as an update that finds no such claim.
+    // save writes nothing, refused as an update that finds no such claim is.
     if (!adding && *transId != m_shownTransId) {
-        say(withHeader ? u"主表更新失败！"_s : u"子表更新失败"_s);
+        qe::rules::Say{withHeader ? u"主表更新失败！"_s : u"子表更新失败"_s}.show();
         return 0;
     }
     suite::clsOjwo h;
@@ -658,7 +658,7 @@ qint16 FrmAojwo::write(int rows, bool adding, bool withHeader)
         // meanwhile: numbered as every new header is, it is refused as an add under a stored
         // key is.
         if (adding && m_shownTransId != 0 && *transId == m_shownTransId) {
-            say(u"主表新增失败！"_s);
+            qe::rules::Say{u"主表新增失败！"_s}.show();
             return 0;
         }
         header().read(h);
