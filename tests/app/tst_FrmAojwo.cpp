@@ -1397,6 +1397,43 @@ TEST_F(ExpenseClaims, ADeleteDuringAnEntryEndsInViewingWithTheSignOffButtonsOn)
     }
 }
 
+// Modify keeps 删除明细 as it stands: off when it starts from browsing, on when it starts from
+// an add the number search turned Modify on in, where a stored row taken out stays stored.
+TEST_F(ExpenseClaims, ModifyKeepsTheLineRemovalAsItStands)
+{
+    for (const bool fromAdd : {false, true}) {
+        SCOPED_TRACE(fromAdd ? "from an add" : "from browsing");
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                          "(1, 20260101001, '2026-01-01')"_s);
+        qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_FCDebit, "
+                          "F_ShortName, F_Currency, F_Rate) values (1, '1', '差旅', 2, '出差', "
+                          "'RMB', 1), (1, '2', '餐费', 3, '午餐', 'RMB', 1)"_s);
+        open();
+        if (fromAdd) {
+            click(Command::Add);
+            window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
+            window->TreeviewClick();
+        }
+        click(Command::Update);
+        ASSERT_EQ(window->windowMode(), WindowMode::Modifying);
+        EXPECT_EQ(window->lineButton(u"cmdDeleteItem"_s)->isEnabled(), fromAdd);
+        EXPECT_TRUE(window->lineButton(u"cmdAddDetail"_s)->isEnabled());
+        grid().setActiveCell(1, 1);
+        window->lineButton(u"cmdDeleteItem"_s)->click();
+        qe::test::typeIntoCell(grid(), 1, 2, u"7"_s);
+        typeLine(u"住宿"_s, u"5"_s, u"酒店"_s);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(stored(u"select group_concat(concat_ws(':', F_No, F_ContraAct, F_FCDebit) "
+                         "order by F_No separator ';') from t_jwo1"_s),
+                  fromAdd ? u"1:差旅:2;2:餐费:7;3:住宿:5"_s : u"1:差旅:7;2:餐费:3;3:住宿:5"_s);
+        close();
+    }
+}
+
 // A modify over a window with no line loaded never stays in modifying: over the window a
 // delete cleared or a new claim answered No it writes nothing and ends as a save does; a claim
 // stored without lines is the claim shown after its save, rewritten by the next modify and

@@ -456,7 +456,12 @@ void FrmAojwo::UpdateClick()
 {
     if (!m_checker->text().isEmpty() || !m_approver->text().isEmpty())
         return say(u"已经审核，不能修改"_s);
+    // 删除明细 keeps its state: off from browsing, on from an add the number search turned
+    // Modify on in.
+    QWidget *removeButton = lineButton(u"cmdDeleteItem"_s);
+    const bool removeOn = removeButton->isEnabled();
     setMode(WindowMode::Modifying);
+    removeButton->setEnabled(removeOn);
     m_approve->setEnabled(false);
 }
 
