@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -1671,4 +1672,23 @@ TEST_F(ExpenseClaims, ADeleteDoneLeavesTheLabelsOfWhatIsStoredNow)
             click(Command::Null);
         close();
     }
+}
+
+// As the window grows the lines widen and the tree and the lines grow taller; the header keeps
+// the size it opened at.
+TEST_F(ExpenseClaims, AsTheWindowGrowsTheHeaderKeepsItsSize)
+{
+    open();
+    window->show();
+    QTest::qWait(50);
+    const QWidget *header = window->findChild<QWidget *>(u"frmFatherMain"_s);
+    const QSize opened = header->size();
+    const int gridWidth = grid().width();
+    const int treeHeight = window->tree().height();
+    QWidget *frame = window->parentWidget();
+    frame->resize(frame->width() + 120, frame->height() + 200);
+    QTest::qWait(50);
+    EXPECT_EQ(header->size(), opened);
+    EXPECT_GT(grid().width(), gridWidth);
+    EXPECT_GT(window->tree().height(), treeHeight);
 }

@@ -21,6 +21,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -245,6 +246,9 @@ FrmAojwo::FrmAojwo(QWidget *parent)
     row->addWidget(m_total);
     // One row under the lines: the line buttons, then sign-off and total beside them.
     lineButtonRow().insertLayout(lineButtonRow().count() - 1, row);
+    // As the window is resized the lines, the tree and the row under the lines follow it; the
+    // header keeps the size it opens at.
+    frame::keepOpeningSize(*findChild<QGroupBox *>(u"frmFatherMain"_s));
     handle(m_check, &QPushButton::clicked, [this](bool) { checkClick(); });
     handle(m_approve, &QPushButton::clicked, [this](bool) { approveClick(); });
     handle(&lines(), &frame::GridBinding::changeAccepted,
