@@ -21,6 +21,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeWidgetItem>
 
 namespace stockapp {
@@ -686,6 +687,11 @@ qint16 frmWOutBack::writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki
 
 void frmWOutBack::NullClick()
 {
+    // Cancel leaves what the next Delete takes as it was: the whole note, or the active line
+    // once the user had left a cell of the lines.
+    const auto keepDeleteScope = qScopeGuard([this, lineDelete = m_lineDelete] {
+        m_lineDelete = lineDelete;
+    });
     for (int col : {int(ProdNo), int(OutNo), int(Place)})
         grid().setColumnLocked(col, false);
     shell::ClearForm(*this);

@@ -1299,6 +1299,31 @@ TEST_F(ReturnOfABatchShippedTwice, AfterALineDeleteTheNextDeleteAsksForTheWholeN
     EXPECT_EQ(standing(), "1:20240305001:3|53");
 }
 
+// Cancel leaves what the next Delete takes as it was: the active line once a cell of the lines
+// was left while modifying, else the whole note.
+TEST_F(ReturnOfABatchShippedTwice, CancelLeavesWhatTheNextDeleteTakes)
+{
+    const struct {
+        bool cellLeft;
+        const char *question;
+    } cases[] = {{true, "注意！你正在删除第 "}, {false, "注意！删除该出货退回单："}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.cellLeft);
+        click(Command::Update);
+        if (c.cellLeft) {
+            window->grid().setActiveCell(2, frmWOutBack::Remark);
+            window->grid().setActiveCell(2, frmWOutBack::Qty);
+        }
+        click(Command::Null);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::No);
+        click(Command::Delete);
+        EXPECT_TRUE(messages.texts().value(0).startsWith(QString::fromUtf8(c.question)))
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(standing(), "1:20240305001:3,2:20240306001:2|55");
+    }
+}
+
 // A modified row is written over its stored line only while that line is still the row's: a
 // line another workstation deleted meanwhile is not stored again, and the line that moved up
 // into the row's number keeps what it holds. The save writes nothing, says so, and the window
