@@ -623,7 +623,6 @@ void frmWOutBack::SaveClick()
     tree().setEnabled(true);
     selectDocumentNode(digits(note.Outbkno));
     treeClick();
-    tree().setFocus();
 }
 
 qint16 frmWOutBack::writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki> &rows)
