@@ -235,6 +235,20 @@ void frmWOutBack::treeClick()
     m_lineDelete = false;
 }
 
+// After Cancel or a delete the newest note is shown under its customer's name as the customer
+// master holds it now (none when the master has no such customer), whatever name the note
+// stored.
+void frmWOutBack::showNewestNamedByMaster(const QString &emptyText)
+{
+    showNewestNote(emptyText);
+    if (fieldText(NumberField).isEmpty())
+        return;
+    core::clsBCustom customer;
+    customer.CustNo = fieldText(CustNoField).trimmed();
+    salesrules::clsBusBCustom().queryBCuctom(customer);
+    setFieldText(u"lblCustName"_s, customer.CustName);
+}
+
 void frmWOutBack::LoadLines()
 {
     core::clsWOutBacki key;
@@ -697,7 +711,7 @@ void frmWOutBack::NullClick()
     LoadTree();
     setMode(WindowMode::Viewing);
     // Cancel's own words for an empty tree.
-    showNewestNote(u"无出货单存在"_s);
+    showNewestNamedByMaster(u"无出货单存在"_s);
     m_byOut->setEnabled(false);
     // The newest note shown without lines goes with its day counter; the next newest is shown,
     // or the empty tree in Cancel's own words again. One that another workstation stored lines
@@ -707,7 +721,7 @@ void frmWOutBack::NullClick()
     if (deleteShownNoteWithoutLines<stockrules::clsBusWOutBackh>(&core::clsWOutBackh::Outbkno,
                                                                  &core::clsWOutBackh::OutBkDate))
         LoadTree();
-    showNewestNote(u"无出货单存在"_s);
+    showNewestNamedByMaster(u"无出货单存在"_s);
 }
 
 void frmWOutBack::DeleteClick()
@@ -751,7 +765,7 @@ void frmWOutBack::dropDeletedNote(const QString &number)
         QString user = shell::Session::current().userId;
         return stockrules::clsBusWOutBackh().QueryMonthItem(kept, month, user) == 1;
     });
-    showNewestNote(u"无出货单存在！"_s);
+    showNewestNamedByMaster(u"无出货单存在！"_s);
     m_byOut->setEnabled(false);
 }
 
