@@ -748,7 +748,7 @@ void frmWCheck::DeleteClick()
                                                 u" 的记录吗？本单号下的所有明细也将全部删除"_s))
             return;
         bool postedMeanwhile = false;
-        qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        const qint16 deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
             // A note transferred into stock meanwhile is kept.
             postedMeanwhile = stockrules::clsBusWCheckh().postedNow(chkNo);
             if (postedMeanwhile)
@@ -762,6 +762,9 @@ void frmWCheck::DeleteClick()
         });
         if (postedMeanwhile)
             return say(Posted);
+        // A delete the database refused (its error told) leaves the note on show as stored.
+        if (deleted != 1)
+            return;
         // The deleted note leaves no number or date behind, also when the tree's first note
         // cannot be shown afterwards.
         setFieldText(NumberField, {});

@@ -462,6 +462,9 @@ TEST_F(CheckWindow, AWholeDeleteIsReportedOnlyWhenItStandsAndEndsOnTheTree)
     EXPECT_FALSE(messages.texts().contains(QStringLiteral("成功删除")))
         << messages.texts().join(u'|').toStdString();
     EXPECT_NE(stored(), "");
+    // The refused delete leaves the note on show as stored.
+    EXPECT_EQ(window->fieldText(QStringLiteral("lblChkNo")), QString::number(number));
+    EXPECT_EQ(window->grid().maxRows(), 2);
     messages.clear();
     messages.answerNext(qe::ui::Answer::Ok);
     window->grid().setFocus();
