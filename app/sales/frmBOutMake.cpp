@@ -1156,8 +1156,9 @@ bool frmBOutMake::CheckOrderHeader()
 }
 
 // Every line complete, its cells readable, and its product with an approved bill of
-// materials; then, while the lines of an order being modified are written, every line written
-// names its batch, and every line once lines were appended.
+// materials; then, while an order is modified, every line the save writes names its batch, and
+// every line once lines were appended. A header saved alone writes the lines changed in their
+// cells too (an edit commits without the cursor leaving its cell), so they are asked the same.
 bool frmBOutMake::checkLines()
 {
     qe::widgets::Grid &g = grid();
@@ -1191,7 +1192,7 @@ bool frmBOutMake::checkLines()
             return false;
         }
     }
-    if (windowMode() != WindowMode::Modifying || headerOnly())
+    if (windowMode() != WindowMode::Modifying)
         return true;
     // The changed stored lines first; once lines were appended, then every line, the loaded
     // ones too. With none appended an unchanged line is not written and not asked.

@@ -626,8 +626,11 @@ void frmWItemChkOut::SaveClick()
     }
     if (!m_capture.checkPicks(fieldText(NumberField)))
         return;
-    if (fieldText(NumberField).isEmpty() || fieldText(u"txtTabler"_s).isEmpty() ||
-        fieldText(ReturnerField).isEmpty()) {
+    // The header goes with the first line written, a stored one or a new one: a note without
+    // lines is neither asked for its number and returners nor written.
+    if (writesHeader(int(rows.size())) &&
+        (fieldText(NumberField).isEmpty() || fieldText(u"txtTabler"_s).isEmpty() ||
+         fieldText(ReturnerField).isEmpty())) {
         say(source() == 2 ? u"产品退回单号、退货人、厂商简称不能为空，请填写！"_s
                           : u"产品退回单号、退货人、部门名称不能为空，请填写！"_s);
         field(ReturnerField)->setFocus();
@@ -701,6 +704,11 @@ QString frmWItemChkOut::overReturned(const QList<core::clsWItemChkOuti> &posted)
     return {};
 }
 
+bool frmWItemChkOut::writesHeader(int rowCount) const
+{
+    return m_storedRows > 0 || rowCount > 0;
+}
+
 qint16 frmWItemChkOut::writeNote(core::clsWItemChkOuth &note, QList<core::clsWItemChkOuti> &rows)
 {
     const bool adding = windowMode() == WindowMode::Adding;
@@ -716,8 +724,9 @@ qint16 frmWItemChkOut::writeNote(core::clsWItemChkOuth &note, QList<core::clsWIt
             return frame::NumberTakenMeanwhile;
         stockrules::clsBusWItemChkOuth headers;
         stockrules::clsBusWItemChkOuti lineRules;
-        if (adding ? headers.AddRecord(note, u"t_WItemChkOuth"_s, 0) != 1
-                   : headers.UpdateRecord(note) != 1)
+        if (writesHeader(int(rows.size())) &&
+            (adding ? headers.AddRecord(note, u"t_WItemChkOuth"_s, 0) != 1
+                    : headers.UpdateRecord(note) != 1))
             return 0;
         for (int row = 1; row <= m_storedRows; ++row) {
             if (m_changed.value(row) != 1)

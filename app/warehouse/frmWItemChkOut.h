@@ -115,6 +115,8 @@ private:
                       bool removing);
     // The supplier's statement of the pay date a return on that date gets, opened when none.
     double statementOf(const QString &supplier, qe::OleDate returned, int days, int months);
+    // Whether a save of rowCount grid rows writes the header: only with a line to write.
+    bool writesHeader(int rowCount) const;
     qint16 writeNote(core::clsWItemChkOuth &note, QList<core::clsWItemChkOuti> &lines);
     QString overReturned(const QList<core::clsWItemChkOuti> &posted) const;
     void deleteNote();

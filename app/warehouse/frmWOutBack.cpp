@@ -21,6 +21,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeWidgetItem>
 
 namespace stockapp {
@@ -232,6 +233,20 @@ void frmWOutBack::treeClick()
     browse(!fieldText(NumberField).isEmpty());
     m_byOut->setEnabled(false);
     m_lineDelete = false;
+}
+
+// After Cancel or a delete the newest note is shown under its customer's name as the customer
+// master holds it now (none when the master has no such customer), whatever name the note
+// stored.
+void frmWOutBack::showNewestNamedByMaster(const QString &emptyText)
+{
+    showNewestNote(emptyText);
+    if (fieldText(NumberField).isEmpty())
+        return;
+    core::clsBCustom customer;
+    customer.CustNo = fieldText(CustNoField).trimmed();
+    salesrules::clsBusBCustom().queryBCuctom(customer);
+    setFieldText(u"lblCustName"_s, customer.CustName);
 }
 
 void frmWOutBack::LoadLines()
@@ -622,7 +637,6 @@ void frmWOutBack::SaveClick()
     tree().setEnabled(true);
     selectDocumentNode(digits(note.Outbkno));
     treeClick();
-    tree().setFocus();
 }
 
 qint16 frmWOutBack::writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki> &rows)
@@ -686,13 +700,18 @@ qint16 frmWOutBack::writeNote(core::clsWOutBackh &note, QList<core::clsWOutBacki
 
 void frmWOutBack::NullClick()
 {
+    // Cancel leaves what the next Delete takes as it was: the whole note, or the active line
+    // once the user had left a cell of the lines.
+    const auto keepDeleteScope = qScopeGuard([this, lineDelete = m_lineDelete] {
+        m_lineDelete = lineDelete;
+    });
     for (int col : {int(ProdNo), int(OutNo), int(Place)})
         grid().setColumnLocked(col, false);
     shell::ClearForm(*this);
     LoadTree();
     setMode(WindowMode::Viewing);
     // Cancel's own words for an empty tree.
-    showNewestNote(u"无出货单存在"_s);
+    showNewestNamedByMaster(u"无出货单存在"_s);
     m_byOut->setEnabled(false);
     // The newest note shown without lines goes with its day counter; the next newest is shown,
     // or the empty tree in Cancel's own words again. One that another workstation stored lines
@@ -702,7 +721,7 @@ void frmWOutBack::NullClick()
     if (deleteShownNoteWithoutLines<stockrules::clsBusWOutBackh>(&core::clsWOutBackh::Outbkno,
                                                                  &core::clsWOutBackh::OutBkDate))
         LoadTree();
-    showNewestNote(u"无出货单存在"_s);
+    showNewestNamedByMaster(u"无出货单存在"_s);
 }
 
 void frmWOutBack::DeleteClick()
@@ -746,7 +765,7 @@ void frmWOutBack::dropDeletedNote(const QString &number)
         QString user = shell::Session::current().userId;
         return stockrules::clsBusWOutBackh().QueryMonthItem(kept, month, user) == 1;
     });
-    showNewestNote(u"无出货单存在！"_s);
+    showNewestNamedByMaster(u"无出货单存在！"_s);
     m_byOut->setEnabled(false);
 }
 

@@ -51,6 +51,8 @@ protected:
 
 private:
     void LoadTree();
+    // Cancel's and a delete's showNewestNote: the customer's name from the customer master.
+    void showNewestNamedByMaster(const QString &emptyText);
     void LoadLines();
     void gridChange(int row, int col);
     bool CheckOrderBatch(int row);

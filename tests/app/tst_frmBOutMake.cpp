@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QApplication>
 #include <QBrush>
 #include <QColor>
@@ -1712,6 +1713,54 @@ TEST_F(OutsourcingWindow, AModifiedLineIsCheckedForItsProductBeforeItsBatch)
         EXPECT_EQ(said(), QString::fromUtf8(c.message));
         EXPECT_EQ(grid().activeCol(), c.col);
         click(Command::Null);
+    }
+}
+
+// A cell edit that commits without the cursor leaving its cell leaves the order worked on as a
+// whole, yet the changed line is written with the header: it is checked as the lines' save
+// checks it, so a line whose batch was emptied is refused and nothing is written.
+TEST_F(OutsourcingWindow, ALineChangedInItsCellIsCheckedForItsBatchWhenTheHeaderIsSaved)
+{
+    const qint64 number = firstOfToday();
+    const qint64 b = firstBatchOfMonth();
+    storeBatch(b, 100);
+    storeOrder(number, {b});
+    const struct {
+        bool emptyBatch;
+        const char *message;
+        QString stored; // F_ProdNo|F_Price after the save
+    } cases[] = {{true, "订单批号不能为空，请填写!", QStringLiteral("%1|3").arg(b)},
+                 {false, "", QStringLiteral("%1|4").arg(b)}};
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.emptyBatch);
+        grid().setActiveCell(1, Price);
+        click(Command::Update);
+        window->setFieldText(QStringLiteral("cboDeliveraddr"), QStringLiteral("深圳"));
+        grid().setText(1, 12, QDate::currentDate().addDays(10).toString(Qt::ISODate));
+        // The price typed and its editor left for a header field, the cursor still on the cell.
+        grid().edit(grid().currentIndex());
+        auto *editor = qobject_cast<QLineEdit *>(grid().indexWidget(grid().currentIndex()));
+        ASSERT_TRUE(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("4"));
+        window->field(QStringLiteral("txtComments"))->setFocus();
+        if (QPointer<QLineEdit> open = editor; open && grid().indexWidget(grid().currentIndex())) {
+            QFocusEvent leaving(QEvent::FocusOut, Qt::OtherFocusReason);
+            QApplication::sendEvent(editor, &leaving);
+        }
+        ASSERT_EQ(grid().text(1, Price), QStringLiteral("4"));
+        ASSERT_EQ(grid().activeCol(), Price);
+        if (c.emptyBatch)
+            grid().setText(1, Batch, {});
+        said();
+        click(Command::Save);
+        EXPECT_EQ(said(), QString::fromUtf8(c.message));
+        EXPECT_EQ(scalarText(QStringLiteral("select group_concat(concat_ws('|', F_ProdNo, "
+                                            "F_Price)) from T_BOutMakei")),
+                  c.stored);
+        if (c.emptyBatch)
+            click(Command::Null);
     }
 }
 

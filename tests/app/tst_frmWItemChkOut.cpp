@@ -31,6 +31,7 @@ using qe::test::execute;
 using qe::test::scalarText;
 using stockapp::frmWItemChkOut;
 using toolbar::Command;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -246,6 +247,43 @@ TEST_F(ProductReturnWindow, ANoteLeftAsShownKeepsItsDateAndTime)
     EXPECT_EQ(scalarText(QStringLiteral("select count(*) from T_WItemChkOuth")),
               QStringLiteral("0"))
         << messages.texts().join(u'|').toStdString();
+}
+
+// A modified note is asked for its number and returners where its header is written, with its
+// lines: a note without lines writes no header and is not asked.
+TEST_F(ProductReturnWindow, OnlyANoteWithLinesIsAskedForItsReturnersWhenModified)
+{
+    const qint64 number = qe::test::firstOfToday();
+    const struct {
+        bool withLine;
+        const char *returner;
+        const char *said;
+        const char *remark; // the stored header's remark after the save
+    } cases[] = {{false, "", "", ""},
+                 {false, "华信", "", ""},
+                 {true, "", "产品退回单号、退货人、厂商简称不能为空，请填写！", ""},
+                 {true, "华信", "", "改"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.withLine ? "line " : "none ") + c.returner);
+        qe::test::clearTables({"T_WItemChkOuth", "t_witemchkouti"});
+        execute(u"insert into T_WItemChkOuth (F_ItemONo, F_ItemODate, F_ProviderNo, F_Tabler, "
+                "F_Source) values (%1, curdate(), 'S1', '张三', 2)"_s.arg(number));
+        if (c.withLine)
+            execute(u"insert into t_witemchkouti (F_ItemONo, F_No, F_OrderOutNo, F_ProdNo, "
+                    "F_ItemNo, F_BackType, F_OutQty) values (%1, '1', 500, 100, 'A1', 1, 1)"_s
+                        .arg(number));
+        open();
+        ASSERT_EQ(window->fieldText(QStringLiteral("txtItemONo")), QString::number(number));
+        click(Command::Update);
+        window->setFieldText(QStringLiteral("CboProviderNo"), QString::fromUtf8(c.returner));
+        window->setFieldText(QStringLiteral("txtRemark"), QStringLiteral("改"));
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts().join(u'|'), QString::fromUtf8(c.said));
+        EXPECT_EQ(scalarText(QStringLiteral("select F_Remark from T_WItemChkOuth")),
+                  QString::fromUtf8(c.remark));
+        close();
+    }
 }
 
 // Opening shows the newest note whatever its source, with its lines, also when the tree lists

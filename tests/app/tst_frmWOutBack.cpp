@@ -407,6 +407,56 @@ TEST_F(SalesReturnWindow, ADeleteTakesTheNotesNodeAndAMonthLeftEmpty)
     }
 }
 
+// A click in the tree shows the customer's name the note stored; after Cancel or a delete the
+// newest note shows its customer's name as the customer master holds it.
+TEST_F(SalesReturnWindow, CancelAndADeleteShowTheNewestNoteUnderTheMastersName)
+{
+    const qint64 today = firstOfToday();
+    const auto chooseNewer = [&] {
+        window->tree().selectNode(window->tree().findText(QString::number(today + 1)));
+        window->TreeviewClick();
+    };
+    // Note today is C01's, stored as 旧名, with a line; note today + 1 is C02's, stored as 别名.
+    const struct {
+        const char *name;
+        bool newerHasLine;
+        std::function<void()> step;
+        qint64 shown;
+        const char *shownName;
+    } cases[] = {{"tree click", true, chooseNewer, today + 1, "别名"},
+                 {"cancel", true,
+                  [&] {
+                      click(Command::Add);
+                      click(Command::Null);
+                  },
+                  today + 1, "华南"},
+                 {"delete", false,
+                  [&] {
+                      chooseNewer();
+                      messages.answerNext(qe::ui::Answer::Yes);
+                      click(Command::Delete);
+                  },
+                  today, "华东"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"T_WOutBackh", "t_woutbacki"});
+        execute(u"insert into T_WOutBackh (F_OutbkNo, F_OutbkDate, F_CustNo, F_CustName, "
+                "F_AccNo) values (%1, curdate(), 'C01', '旧名', 0), (%2, curdate(), 'C02', "
+                "'别名', 0)"_s.arg(today)
+                    .arg(today + 1));
+        for (qint64 number : c.newerHasLine ? QList{today, today + 1} : QList{today})
+            execute(u"insert into t_woutbacki (F_OutbkNo, F_No, F_ProdNo, F_ItemNo, F_OutbkQty, "
+                    "F_PlaceID, F_OutNo, F_BaseLine) values (%1, 1, 300, 'A1', 1, 'P1', "
+                    "20240305001, '1')"_s.arg(number));
+        open();
+        c.step();
+        EXPECT_EQ(window->fieldText(u"txtOutbkno"_s), QString::number(c.shown))
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(window->fieldText(u"lblCustName"_s), QString::fromUtf8(c.shownName));
+        close();
+    }
+}
+
 // A note whose date carries a time of day keeps it through a modify saved as shown, and its
 // delete finds it under that date and removes it.
 TEST_F(SalesReturnWindow, ANoteLeftAsShownKeepsItsDateAndTime)
@@ -1297,6 +1347,31 @@ TEST_F(ReturnOfABatchShippedTwice, AfterALineDeleteTheNextDeleteAsksForTheWholeN
     EXPECT_TRUE(messages.texts().value(0).startsWith(u"注意！删除该出货退回单："_s))
         << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(standing(), "1:20240305001:3|53");
+}
+
+// Cancel leaves what the next Delete takes as it was: the active line once a cell of the lines
+// was left while modifying, else the whole note.
+TEST_F(ReturnOfABatchShippedTwice, CancelLeavesWhatTheNextDeleteTakes)
+{
+    const struct {
+        bool cellLeft;
+        const char *question;
+    } cases[] = {{true, "注意！你正在删除第 "}, {false, "注意！删除该出货退回单："}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.cellLeft);
+        click(Command::Update);
+        if (c.cellLeft) {
+            window->grid().setActiveCell(2, frmWOutBack::Remark);
+            window->grid().setActiveCell(2, frmWOutBack::Qty);
+        }
+        click(Command::Null);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::No);
+        click(Command::Delete);
+        EXPECT_TRUE(messages.texts().value(0).startsWith(QString::fromUtf8(c.question)))
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(standing(), "1:20240305001:3,2:20240306001:2|55");
+    }
 }
 
 // A modified row is written over its stored line only while that line is still the row's: a
