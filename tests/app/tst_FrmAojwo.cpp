@@ -1,4 +1,5 @@
 #include "app/suite/ledger/FrmAojwo.h"
+#include "app/suite/ledger/JournalWindow.h"
 #include "app/suite/ledger/JournalWindows.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/Grid.h"
@@ -64,6 +65,30 @@ protected:
         click(Command::Save);
     }
     QString stored(const QString &sql) { return qe::test::scalar(sql).toString(); }
+    // Claim 1, number 20260101001, with lines 1 差旅 1, 2 差旅 2 and 3 餐费 3.
+    static void storeClaimWithARepeatedType()
+    {
+        qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                          "(1, 20260101001, '2026-01-01')"_s);
+        qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_FCDebit, "
+                          "F_ShortName, F_Currency, F_Rate) values "
+                          "(1, '1', '差旅', 1, '出差', 'RMB', 1), "
+                          "(1, '2', '差旅', 2, '出差', 'RMB', 1), "
+                          "(1, '3', '餐费', 3, '午餐', 'RMB', 1)"_s);
+    }
+    // Line 1 deleted on another workstation, the lines below moving up a number.
+    static void deleteLineOneElsewhere()
+    {
+        qe::test::execute(u"delete from t_jwo1 where F_No = '1'"_s);
+        qe::test::execute(u"update t_jwo1 set F_No = '1' where F_No = '2'"_s);
+        qe::test::execute(u"update t_jwo1 set F_No = '2' where F_No = '3'"_s);
+    }
+    // Every stored line as number:type:amount, by number.
+    QString storedLines()
+    {
+        return stored(u"select group_concat(concat_ws(':', F_No, F_ContraAct, F_FCDebit) "
+                      "order by F_No separator ';') from t_jwo1"_s);
+    }
     QPushButton *button(const char *name)
     {
         return window->findChild<QPushButton *>(QString::fromLatin1(name));
@@ -1691,4 +1716,43 @@ TEST_F(ExpenseClaims, AsTheWindowGrowsTheHeaderKeepsItsSize)
     EXPECT_EQ(header->size(), opened);
     EXPECT_GT(grid().width(), gridWidth);
     EXPECT_GT(window->tree().height(), treeHeight);
+}
+
+// An edited stored row is written over its own line only: when another workstation's line
+// delete moved another line under its number since it was shown, even one of the same expense
+// type, the save writes nothing, says the lines were changed, and the modify goes on.
+TEST_F(ExpenseClaims, AnEditedRowIsNotWrittenOverALineMovedUnderItsNumber)
+{
+    const QString changed = frame::FunctionWindow::changedMeanwhileText(
+        frame::FunctionWindow::ChangedMeanwhile::Lines);
+    const struct Case {
+        const char *name;
+        bool lineDeletedElsewhere;
+        int editedRow; // its amount typed as 9
+        QString after;
+        bool saved;
+    } cases[] = {
+        {"nothing changed meanwhile", false, 1, u"1:差旅:9;2:差旅:2;3:餐费:3"_s, true},
+        {"a line of the same type moved under the row's number", true, 1,
+         u"1:差旅:2;2:餐费:3"_s, false},
+        {"the row's number gone", true, 3, u"1:差旅:2;2:餐费:3"_s, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        storeClaimWithARepeatedType();
+        open();
+        click(Command::Update);
+        if (c.lineDeletedElsewhere)
+            deleteLineOneElsewhere();
+        qe::test::typeIntoCell(grid(), c.editedRow, 2, u"9"_s);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(storedLines(), c.after);
+        EXPECT_EQ(messages.texts(), c.saved ? QStringList() : QStringList{changed});
+        EXPECT_EQ(window->windowMode(), c.saved ? WindowMode::Viewing : WindowMode::Modifying);
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+        close();
+    }
 }

@@ -331,6 +331,7 @@ void FrmAojwo::clearClaim()
     grid().setMaxRows(0);
     m_loadedLines = 0;
     m_lineEdited.clear();
+    m_shownLines.clear();
     m_shownTransId = 0;
 }
 
@@ -371,6 +372,7 @@ void FrmAojwo::showStoredLines(double transId)
     }
     m_loadedLines = int(stored.size());
     m_lineEdited.fill(false, m_loadedLines);
+    m_shownLines = stored;
     showTotal();
 }
 
@@ -525,6 +527,7 @@ void FrmAojwo::removeLine()
     if (row >= 1 && row <= m_loadedLines) {
         --m_loadedLines;
         m_lineEdited.removeAt(row - 1);
+        m_shownLines.removeAt(row - 1);
     }
 }
 
@@ -589,6 +592,15 @@ namespace {
 
 // The number a new line of the claim goes under: its row's position when no line of the claim
 // is stored under it, else the next one free, looked at under lock as the stored key compares.
+// Whether two lines hold the same stored values.
+bool sameValues(const suite::clsJwo1 &now, const suite::clsJwo1 &shown)
+{
+    const auto properties = now.recordType().properties();
+    return std::all_of(properties.begin(), properties.end(), [&](const qe::Property &p) {
+        return p.get(now) == p.get(shown);
+    });
+}
+
 QString freeLineNo(double transId, int position)
 {
     for (int no = position;; ++no) {
@@ -622,6 +634,10 @@ qint16 FrmAojwo::writeWhole(const suite::clsOjwo &h, const QList<SavedRow> &rows
         qe::rules::Say{u"子表更新失败"_s}.show();
         return 0;
     }
+    // A line another workstation moved under a row's key since it was shown is not written
+    // over.
+    if (!adding && !shownLinesStoredNow(h.TransId, rows))
+        return LinesChangedMeanwhile;
     // A claim checked or approved on another workstation since Modify is not changed.
     if (!adding && signedOffUnderLock(h.TransId, u"已经审核，不能修改"_s))
         return 0;
@@ -683,8 +699,10 @@ qint16 FrmAojwo::write(int rows, bool adding, bool withHeader)
     QList<SavedRow> lineRows(rows);
     for (int row = 1; row <= rows; ++row) {
         SavedRow &r = lineRows[row - 1];
-        if (row <= m_loadedLines)
+        if (row <= m_loadedLines) {
             r.key = grid().rowKey(row).toString();
+            r.shown = m_shownLines.value(row - 1);
+        }
         if (!lineEdited(row))
             continue;
         suite::clsJwo1 &line = r.line.emplace();
@@ -705,8 +723,15 @@ qint16 FrmAojwo::write(int rows, bool adding, bool withHeader)
             return writeWhole(h, lineRows, adding, withHeader, storedId);
         });
     };
-    if (!numbering)
-        return store();
+    if (!numbering) {
+        // Nothing was written: the clerk is told and the entry goes on over what it shows.
+        const qint16 stored = store();
+        if (stored != DeletedMeanwhile && stored != LinesChangedMeanwhile)
+            return stored;
+        say(changedMeanwhileText(stored == DeletedMeanwhile ? ChangedMeanwhile::Deleted
+                                                            : ChangedMeanwhile::Lines));
+        return 0;
+    }
     const qint16 saved = frame::saveRenumbering(
         h.Number, [] { return shell::GetTodayNextNo(u"t_Ojwo"_s, u"F_Number"_s); },
         [this](double next) { showRenumbered(u"txtNumber"_s, next, Renumbered); }, store);
@@ -894,6 +919,19 @@ qint16 FrmAojwo::deleteLine(int row)
 // the claim gone. Only a stored signer this window does not show refuses: a claim checked here
 // while it is modified keeps its modification, and so does one whose check given here was taken
 // back elsewhere since.
+bool FrmAojwo::shownLinesStoredNow(double transId, const QList<SavedRow> &rows)
+{
+    const QList<suite::clsJwo1> storedNow =
+        shell::StoredLinesNow<suite::clsJwo1>(u"t_jwo1"_s, u"F_TransId"_s, transId);
+    return std::all_of(rows.cbegin(), rows.cend(), [&](const SavedRow &r) {
+        if (!r.line || !r.key || !r.shown)
+            return true;
+        suite::clsJwo1 shown = *r.shown;
+        shown.No = *r.key;
+        return shell::ShownLineStoredNow(storedNow, shown, sameValues);
+    });
+}
+
 bool FrmAojwo::signedOffUnderLock(double transId, const QString &refusal)
 {
     qe::db::Cursor claim = qe::db::Connection::ofThread().exec(

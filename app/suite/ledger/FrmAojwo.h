@@ -79,6 +79,7 @@ private:
     // A grid row as a save hands it on.
     struct SavedRow {
         std::optional<QString> key;         // a stored row's: the number of the line it shows
+        std::optional<suite::clsJwo1> shown; // a stored row's: its line as stored when shown
         std::optional<suite::clsJwo1> line; // read from the grid: a new row or an edited one
     };
     // The save's work inside its transaction: the header (added or rewritten) and the rows that
@@ -94,6 +95,10 @@ private:
     // The window after a delete asked about: `done` for one confirmed and done, `deleted` the
     // delete's result (1 also for one answered No).
     void endDelete(double transId, bool done, qint16 deleted);
+    // Whether each edited stored row among rows still finds its line stored under its key,
+    // holding what it held when shown, among the claim's lines read under lock: after another
+    // workstation's line delete moved the lines below it up, the key names another line.
+    static bool shownLinesStoredNow(double transId, const QList<SavedRow> &rows);
     // Whether the stored claim was checked or approved since it was shown, read under its lock
     // inside the delete's or the modify's transaction; said with the refusal given, the one a
     // shown checked claim's delete or modify gets.
@@ -107,6 +112,9 @@ private:
     QHash<QString, double> m_transIds; // the tree's claims, number to transaction id
     int m_loadedLines = 0;
     QList<bool> m_lineEdited; // per stored row shown: edited since it was shown
+    // Per stored row shown: its line as it was stored when shown, by which a save or a line
+    // delete knows that line again under its lock.
+    QList<suite::clsJwo1> m_shownLines;
     double m_shownTransId = 0; // the id of the claim shown, the one a modify rewrites
     bool m_lineScope = false; // Delete acts on the active line, not the whole claim
     QLabel *m_total;
