@@ -1756,3 +1756,46 @@ TEST_F(ExpenseClaims, AnEditedRowIsNotWrittenOverALineMovedUnderItsNumber)
         close();
     }
 }
+
+// A line delete takes the line the row was shown from, known by what it held when shown: after
+// another workstation's line delete moved a line of the same type under the row's number,
+// nothing is deleted and the clerk is told; after the number search, a row whose type was typed
+// over still takes its own line.
+TEST_F(ExpenseClaims, ALineDeleteTakesTheLineTheRowWasShownFrom)
+{
+    const QString changed = QString::fromUtf16(ledgerapp::LineChangedMeanwhileText);
+    const struct Case {
+        const char *name;
+        bool lineDeletedElsewhere;
+        bool typedOverAfterTheNumberSearch;
+        QString after;
+        QStringList said; // after the question
+    } cases[] = {
+        {"a line of the same type moved under the row's number", true, false,
+         u"1:差旅:2;2:餐费:3"_s, {changed}},
+        {"the type typed over after the number search", false, true, u"1:差旅:2;2:餐费:3"_s,
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        storeClaimWithARepeatedType();
+        open();
+        if (c.typedOverAfterTheNumberSearch) {
+            click(Command::Add);
+            window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
+            window->TreeviewClick();
+            qe::test::typeIntoCell(grid(), 1, 1, u"住宿"_s);
+        }
+        if (c.lineDeletedElsewhere)
+            deleteLineOneElsewhere();
+        grid().setActiveCell(2, 1);
+        grid().setActiveCell(1, 1);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+        EXPECT_EQ(storedLines(), c.after);
+        EXPECT_EQ(messages.texts().mid(1), c.said);
+        close();
+    }
+}

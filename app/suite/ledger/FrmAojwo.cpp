@@ -887,11 +887,13 @@ void FrmAojwo::endDelete(double transId, bool done, qint16 deleted)
     keepEmptyTreeOff();
 }
 
-// The line the row shows is known by the number it was shown with and its expense type.
+// The line the row shows is known by the number it was shown with and the values it held when
+// shown, whatever its cells were typed over with since; a new row shows no stored line.
 qint16 FrmAojwo::deleteLine(int row)
 {
     const double transId = shownTransId();
-    const QString type = grid().text(row, TypeCol);
+    const std::optional<suite::clsJwo1> shown =
+        row <= m_loadedLines ? std::optional(m_shownLines.value(row - 1)) : std::nullopt;
     suite::clsJwo1 stored;
     return deleteNumberedLine(
         {.lineTable = u"t_jwo1"_s,
@@ -900,10 +902,8 @@ qint16 FrmAojwo::deleteLine(int row)
          .mayChange = [&] { return !signedOffUnderLock(transId, u"已经审核，不能删除"_s); },
          .isRowsLine =
              [&](const qe::db::Row &line) {
-                 if (line.text(u"F_ContraAct") != type)
-                     return false;
                  line.fill(stored);
-                 return true;
+                 return shown && sameValues(stored, *shown);
              },
          .deleteLine = [&] { return suiterules::clsBusJwo1().DeleteRecord(stored, transId); },
          .deleteHeader =
