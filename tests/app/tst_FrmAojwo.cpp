@@ -1799,3 +1799,56 @@ TEST_F(ExpenseClaims, ALineDeleteTakesTheLineTheRowWasShownFrom)
         close();
     }
 }
+
+// A modify rewrites the claim it shows and no other: when another workstation deleted that
+// claim and a new one took its id, the save writes nothing, says the claim was deleted, and the
+// modify goes on. A claim whose number its own save changed is modified again.
+TEST_F(ExpenseClaims, AModifyDoesNotWriteOverAClaimThatTookTheShownId)
+{
+    const QString deleted = frame::FunctionWindow::changedMeanwhileText(
+        frame::FunctionWindow::ChangedMeanwhile::Deleted);
+    const struct Case {
+        const char *name;
+        bool lineEdited; // else the memo alone
+        bool replacedElsewhere;
+        QString after; // number|memo|lines
+    } cases[] = {
+        {"a line edited", true, true, u"20260101002|新|1:差旅:1;2:差旅:2;3:餐费:3"_s},
+        {"the header alone", false, true, u"20260101002|新|1:差旅:1;2:差旅:2;3:餐费:3"_s},
+        {"renumbered by its own save", true, false, u"20260101009|改|1:差旅:9;2:差旅:2;3:餐费:3"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        storeClaimWithARepeatedType();
+        open();
+        if (!c.replacedElsewhere) {
+            click(Command::Update);
+            window->setFieldText(u"txtNumber"_s, u"20260101009"_s);
+            click(Command::Save);
+            ASSERT_EQ(window->windowMode(), WindowMode::Viewing);
+        }
+        click(Command::Update);
+        if (c.replacedElsewhere) {
+            // The new claim holds lines like the deleted one's.
+            qe::test::clearTables({"t_ojwo", "t_jwo1"});
+            storeClaimWithARepeatedType();
+            qe::test::execute(u"update t_ojwo set F_Number = 20260101002, F_Memo = '新'"_s);
+        }
+        if (c.lineEdited)
+            qe::test::typeIntoCell(grid(), 1, 2, u"9"_s);
+        window->setFieldText(u"txtMemo"_s, u"改"_s);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(stored(u"select concat_ws('|', F_Number, F_Memo) from t_ojwo"_s) + u'|' +
+                      storedLines(),
+                  c.after);
+        EXPECT_EQ(messages.texts(),
+                  c.replacedElsewhere ? QStringList{deleted} : QStringList());
+        EXPECT_EQ(window->windowMode(),
+                  c.replacedElsewhere ? WindowMode::Modifying : WindowMode::Viewing);
+        if (window->windowMode() != WindowMode::Viewing)
+            click(Command::Null);
+        close();
+    }
+}

@@ -333,6 +333,7 @@ void FrmAojwo::clearClaim()
     m_lineEdited.clear();
     m_shownLines.clear();
     m_shownTransId = 0;
+    m_shownNumber = 0;
 }
 
 void FrmAojwo::showClaim(double transId)
@@ -354,6 +355,7 @@ void FrmAojwo::showStored(const suite::clsOjwo &h)
     m_approver->setText(h.Approver);
     showStoredLines(h.TransId);
     m_shownTransId = h.TransId;
+    m_shownNumber = h.Number;
 }
 
 void FrmAojwo::showStoredLines(double transId)
@@ -397,6 +399,11 @@ void FrmAojwo::endSave(double shown)
     fillMonthTree();
     showStoredLines(shown);
     m_shownTransId = shown;
+    // The claim as saved is the one a next modify rewrites, its number perhaps changed.
+    suite::clsOjwo saved;
+    saved.TransId = shown;
+    m_shownNumber =
+        shown != 0 && suiterules::clsBusOjwo().GetItemByTransId(saved) == 1 ? saved.Number : 0;
     browse();
     selectDocumentNode(fieldText(u"txtNumber"_s));
     tree().setFocus();
@@ -634,8 +641,10 @@ qint16 FrmAojwo::writeWhole(const suite::clsOjwo &h, const QList<SavedRow> &rows
         qe::rules::Say{u"子表更新失败"_s}.show();
         return 0;
     }
-    // A line another workstation moved under a row's key since it was shown is not written
-    // over.
+    // A claim another workstation deleted, its id since taken by a new claim, is not
+    // written over; nor is a line another moved under a row's key since it was shown.
+    if (!adding && !shownClaimStoredNow(h.TransId))
+        return DeletedMeanwhile;
     if (!adding && !shownLinesStoredNow(h.TransId, rows))
         return LinesChangedMeanwhile;
     // A claim checked or approved on another workstation since Modify is not changed.
@@ -919,6 +928,14 @@ qint16 FrmAojwo::deleteLine(int row)
 // the claim gone. Only a stored signer this window does not show refuses: a claim checked here
 // while it is modified keeps its modification, and so does one whose check given here was taken
 // back elsewhere since.
+bool FrmAojwo::shownClaimStoredNow(double transId) const
+{
+    qe::db::Cursor claim = qe::db::Connection::ofThread().exec(
+        {u"select F_Number from t_ojwo where F_TransId = ? for update"_s,
+         {qe::db::exactNumber(transId)}});
+    return !claim.next() || claim.value(0).toDouble() == m_shownNumber;
+}
+
 bool FrmAojwo::shownLinesStoredNow(double transId, const QList<SavedRow> &rows)
 {
     const QList<suite::clsJwo1> storedNow =

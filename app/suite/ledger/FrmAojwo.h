@@ -95,6 +95,10 @@ private:
     // The window after a delete asked about: `done` for one confirmed and done, `deleted` the
     // delete's result (1 also for one answered No).
     void endDelete(double transId, bool done, qint16 deleted);
+    // Whether the claim stored under the shown id, read under its lock, is still the one shown
+    // (the number it was shown with): one deleted elsewhere may have given its id to another.
+    // A claim no longer stored passes, refused by the writes that find it gone.
+    bool shownClaimStoredNow(double transId) const;
     // Whether each edited stored row among rows still finds its line stored under its key,
     // holding what it held when shown, among the claim's lines read under lock: after another
     // workstation's line delete moved the lines below it up, the key names another line.
@@ -116,6 +120,7 @@ private:
     // delete knows that line again under its lock.
     QList<suite::clsJwo1> m_shownLines;
     double m_shownTransId = 0; // the id of the claim shown, the one a modify rewrites
+    double m_shownNumber = 0;  // that claim's number as stored when shown
     bool m_lineScope = false; // Delete acts on the active line, not the whole claim
     QLabel *m_total;
     QLabel *m_tabler;
