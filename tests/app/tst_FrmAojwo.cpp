@@ -1815,7 +1815,8 @@ TEST_F(ExpenseClaims, AModifyDoesNotWriteOverAClaimThatTookTheShownId)
     } cases[] = {
         {"a line edited", true, true, u"20260101002|新|1:差旅:1;2:差旅:2;3:餐费:3"_s},
         {"the header alone", false, true, u"20260101002|新|1:差旅:1;2:差旅:2;3:餐费:3"_s},
-        {"renumbered by its own save", true, false, u"20260101009|改|1:差旅:9;2:差旅:2;3:餐费:3"_s},
+        {"renumbered by its own save", true, false,
+         u"20260101009|改|1:差旅:9;2:差旅:2;3:餐费:3"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1829,8 +1830,8 @@ TEST_F(ExpenseClaims, AModifyDoesNotWriteOverAClaimThatTookTheShownId)
             ASSERT_EQ(window->windowMode(), WindowMode::Viewing);
         }
         click(Command::Update);
+        // The new claim holds lines like the deleted one's.
         if (c.replacedElsewhere) {
-            // The new claim holds lines like the deleted one's.
             qe::test::clearTables({"t_ojwo", "t_jwo1"});
             storeClaimWithARepeatedType();
             qe::test::execute(u"update t_ojwo set F_Number = 20260101002, F_Memo = '新'"_s);
@@ -1843,8 +1844,7 @@ TEST_F(ExpenseClaims, AModifyDoesNotWriteOverAClaimThatTookTheShownId)
         EXPECT_EQ(stored(u"select concat_ws('|', F_Number, F_Memo) from t_ojwo"_s) + u'|' +
                       storedLines(),
                   c.after);
-        EXPECT_EQ(messages.texts(),
-                  c.replacedElsewhere ? QStringList{deleted} : QStringList());
+        EXPECT_EQ(messages.texts(), c.replacedElsewhere ? QStringList{deleted} : QStringList());
         EXPECT_EQ(window->windowMode(),
                   c.replacedElsewhere ? WindowMode::Modifying : WindowMode::Viewing);
         if (window->windowMode() != WindowMode::Viewing)

@@ -597,17 +597,16 @@ QString FrmAojwo::approver() const
 
 namespace {
 
-// The number a new line of the claim goes under: its row's position when no line of the claim
-// is stored under it, else the next one free, looked at under lock as the stored key compares.
 // Whether two lines hold the same stored values.
 bool sameValues(const suite::clsJwo1 &now, const suite::clsJwo1 &shown)
 {
     const auto properties = now.recordType().properties();
-    return std::all_of(properties.begin(), properties.end(), [&](const qe::Property &p) {
-        return p.get(now) == p.get(shown);
-    });
+    return std::all_of(properties.begin(), properties.end(),
+                       [&](const qe::Property &p) { return p.get(now) == p.get(shown); });
 }
 
+// The number a new line of the claim goes under: its row's position when no line of the claim
+// is stored under it, else the next one free, looked at under lock as the stored key compares.
 QString freeLineNo(double transId, int position)
 {
     for (int no = position;; ++no) {
@@ -923,11 +922,6 @@ qint16 FrmAojwo::deleteLine(int row)
              }});
 }
 
-// A claim checked or approved on another workstation since it was shown stays whole: its
-// sign-off is read under its lock, so a check at the same moment waits for the delete or finds
-// the claim gone. Only a stored signer this window does not show refuses: a claim checked here
-// while it is modified keeps its modification, and so does one whose check given here was taken
-// back elsewhere since.
 bool FrmAojwo::shownClaimStoredNow(double transId) const
 {
     qe::db::Cursor claim = qe::db::Connection::ofThread().exec(
@@ -949,6 +943,11 @@ bool FrmAojwo::shownLinesStoredNow(double transId, const QList<SavedRow> &rows)
     });
 }
 
+// A claim checked or approved on another workstation since it was shown stays whole: its
+// sign-off is read under its lock, so a check at the same moment waits for the delete or finds
+// the claim gone. Only a stored signer this window does not show refuses: a claim checked here
+// while it is modified keeps its modification, and so does one whose check given here was taken
+// back elsewhere since.
 bool FrmAojwo::signedOffUnderLock(double transId, const QString &refusal)
 {
     qe::db::Cursor claim = qe::db::Connection::ofThread().exec(

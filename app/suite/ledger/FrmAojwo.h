@@ -78,9 +78,9 @@ private:
     qint16 write(int rows, bool adding, bool withHeader);
     // A grid row as a save hands it on.
     struct SavedRow {
-        std::optional<QString> key;         // a stored row's: the number of the line it shows
+        std::optional<QString> key;          // a stored row's: the number of the line it shows
         std::optional<suite::clsJwo1> shown; // a stored row's: its line as stored when shown
-        std::optional<suite::clsJwo1> line; // read from the grid: a new row or an edited one
+        std::optional<suite::clsJwo1> line;  // read from the grid: a new row or an edited one
     };
     // The save's work inside its transaction: the header (added or rewritten) and the rows that
     // were read; storedId is the id the claim went under.
