@@ -1852,3 +1852,25 @@ TEST_F(ExpenseClaims, AModifyDoesNotWriteOverAClaimThatTookTheShownId)
         close();
     }
 }
+
+// Nor does a delete take a claim that took the shown id meanwhile: the clerk is told, and the
+// claim stored under the id now is shown.
+TEST_F(ExpenseClaims, ADeleteDoesNotTakeAClaimThatTookTheShownId)
+{
+    storeClaimWithARepeatedType();
+    open();
+    qe::test::clearTables({"t_ojwo", "t_jwo1"});
+    storeClaimWithARepeatedType();
+    qe::test::execute(u"update t_ojwo set F_Number = 20260101002, F_Memo = '新'"_s);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(stored(u"select concat_ws('|', F_Number, F_Memo) from t_ojwo"_s) + u'|' +
+                  storedLines(),
+              u"20260101002|新|1:差旅:1;2:差旅:2;3:餐费:3"_s);
+    EXPECT_EQ(messages.texts().value(1),
+              frame::FunctionWindow::changedMeanwhileText(
+                  frame::FunctionWindow::ChangedMeanwhile::Deleted))
+        << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(window->fieldText(u"txtNumber"_s), u"20260101002"_s);
+}

@@ -840,6 +840,10 @@ void FrmAojwo::DeleteClick()
             deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
                 if (signedOffUnderLock(transId, u"已经审核，不能删除"_s))
                     return 0;
+                // A claim another workstation deleted, its id since taken by a new claim, is
+                // not the claim confirmed.
+                if (!shownClaimStoredNow(transId))
+                    return DeletedMeanwhile;
                 // Every line stored under the claim now, read under lock: one another
                 // workstation stored since the claim was shown goes with it.
                 suiterules::clsBusJwo1 lineRules;
@@ -861,6 +865,8 @@ void FrmAojwo::DeleteClick()
     }
     if (deleted == LineChangedMeanwhile)
         say(QString::fromUtf16(LineChangedMeanwhileText));
+    if (deleted == DeletedMeanwhile)
+        say(changedMeanwhileText(ChangedMeanwhile::Deleted));
     m_lineScope = false;
     endDelete(transId, confirmed && deleted == 1, deleted);
 }
