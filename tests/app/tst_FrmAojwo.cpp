@@ -256,6 +256,9 @@ TEST_F(ExpenseClaims, ADateCellThatHoldsNoDateStopsTheSaveAndStoresNothing)
         {12, u"abc"_s, u"类型不匹配"_s, u""_s},
         {13, u"2026-02-30"_s, u"类型不匹配"_s, u""_s},
         {14, u"   "_s, u"类型不匹配"_s, u""_s},
+        // An emptied cell holds no date either: it is not stored as the empty date.
+        {12, u""_s, u"类型不匹配"_s, u""_s},
+        {14, u""_s, u"类型不匹配"_s, u""_s},
         {14, u"2026/3/5"_s, {}, u"2026-03-05"_s},
     };
     for (const auto &c : cases) {

@@ -90,6 +90,14 @@ bool rateAboveNought(int, const QString &text)
     return frame::numericValue(text) > 0;
 }
 
+// A line's date cell read at a save holds a date: an emptied one or a text that is no date
+// refuses the line with the type mismatch, rather than storing the empty date.
+Check dateHeld()
+{
+    return Check::satisfies([](const QString &text) { return frame::dateValue(text).has_value(); },
+                            u"类型不匹配"_s);
+}
+
 // A line is complete for the next one when these are filled, tested in this order; a cell of
 // blanks counts as filled.
 Check completeFor(const char *what)
@@ -172,9 +180,9 @@ frame::DocumentDeclaration claimDeclaration()
              column(u"LineMemo"_s, u"注释"_s, 12).read(typed),
              column(u"Ref1"_s, u"参考1"_s, 9).read(typed),
              column(u"Ref2"_s, u"参考2"_s, 9).read(typed),
-             column(u"RefDate"_s, u"填写日期"_s, 13).dates(FirstDay, LastDay),
-             column(u"DueDate"_s, u"报销日期"_s, 13).dates(FirstDay, LastDay),
-             column(u"TaxDate"_s, u"记帐日期"_s, 13).dates(FirstDay, LastDay),
+             column(u"RefDate"_s, u"填写日期"_s, 13).dates(FirstDay, LastDay).check(dateHeld()),
+             column(u"DueDate"_s, u"报销日期"_s, 13).dates(FirstDay, LastDay).check(dateHeld()),
+             column(u"TaxDate"_s, u"记帐日期"_s, 13).dates(FirstDay, LastDay).check(dateHeld()),
              column(u"ProJect"_s, u"项目"_s, 9).read(typed)},
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {.name = u"cmdDeleteItem"_s,
