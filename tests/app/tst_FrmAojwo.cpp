@@ -71,10 +71,14 @@ protected:
         qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
                           "(1, 20260101001, '2026-01-01')"_s);
         qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_FCDebit, "
-                          "F_ShortName, F_Currency, F_Rate) values "
-                          "(1, '1', '差旅', 1, '出差', 'RMB', 1), "
-                          "(1, '2', '差旅', 2, '出差', 'RMB', 1), "
-                          "(1, '3', '餐费', 3, '午餐', 'RMB', 1)"_s);
+                          "F_ShortName, F_Currency, F_Rate, F_RefDate, F_DueDate, F_TaxDate) "
+                          "values "
+                          "(1, '1', '差旅', 1, '出差', 'RMB', 1, "
+                          "'2026-01-01', '2026-01-01', '2026-01-01'), "
+                          "(1, '2', '差旅', 2, '出差', 'RMB', 1, "
+                          "'2026-01-01', '2026-01-01', '2026-01-01'), "
+                          "(1, '3', '餐费', 3, '午餐', 'RMB', 1, "
+                          "'2026-01-01', '2026-01-01', '2026-01-01')"_s);
     }
     // Line 1 deleted on another workstation, the lines below moving up a number.
     static void deleteLineOneElsewhere()
@@ -1232,9 +1236,12 @@ TEST_F(ExpenseClaims, AModifiedClaimsSaveWritesOnlyItsOwnRowsOverTheirLines)
         qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
                           "(1, 20260101001, '2026-01-01')"_s);
         qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_FCDebit, "
-                          "F_ShortName, F_Currency, F_Rate) values (1, '"_s +
-                          keys[0] + u"', '差旅', 2, '出差', 'RMB', 1), (1, '"_s + keys[1] +
-                          u"', '餐费', 3, '午餐', 'RMB', 1)"_s);
+                          "F_ShortName, F_Currency, F_Rate, F_RefDate, F_DueDate, F_TaxDate) "
+                          "values (1, '"_s +
+                          keys[0] + u"', '差旅', 2, '出差', 'RMB', 1, "
+                          "'2026-01-01', '2026-01-01', '2026-01-01'), (1, '"_s + keys[1] +
+                          u"', '餐费', 3, '午餐', 'RMB', 1, "
+                          "'2026-01-01', '2026-01-01', '2026-01-01')"_s);
         open();
         click(Command::Update);
         if (c.storedMeanwhile)
@@ -1266,8 +1273,12 @@ TEST_F(ExpenseClaims, NoAfterTheNumberSearchKeepsAStoredRowTakenOut)
         qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
                           "(1, 20260101001, '2026-01-01')"_s);
         qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_FCDebit, "
-                          "F_ShortName, F_Currency, F_Rate) values (1, '1', '差旅', 2, '出差', "
-                          "'RMB', 1), (1, '2', '餐费', 3, '午餐', 'RMB', 1)"_s);
+                          "F_ShortName, F_Currency, F_Rate, F_RefDate, F_DueDate, F_TaxDate) "
+                          "values (1, '1', '差旅', 2, '出差', "
+                          "'RMB', 1, "
+                          "'2026-01-01', '2026-01-01', '2026-01-01'), "
+                          "(1, '2', '餐费', 3, '午餐', 'RMB', 1, "
+                          "'2026-01-01', '2026-01-01', '2026-01-01')"_s);
         open();
         click(Command::Add);
         window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
@@ -1348,9 +1359,12 @@ TEST_F(ExpenseClaims, AfterTheNumberSearchTheEntryGoesOnOverTheClaimShown)
                           "(1, "_s + c.day + u"001, '2026-01-01'), (2, "_s + c.day +
                           u"002, '2026-01-01')"_s);
         qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_FCDebit, "
-                          "F_ShortName, F_Currency, F_Rate) values "
-                          "(1, '1', '差旅', 10, '出差', 'RMB', 1), (2, '1', '餐费', 2, '午餐', "
-                          "'RMB', 1)"_s);
+                          "F_ShortName, F_Currency, F_Rate, F_RefDate, F_DueDate, F_TaxDate) "
+                          "values "
+                          "(1, '1', '差旅', 10, '出差', 'RMB', 1, "
+                          "'2026-01-01', '2026-01-01', '2026-01-01'), (2, '1', '餐费', 2, '午餐', "
+                          "'RMB', 1, "
+                          "'2026-01-01', '2026-01-01', '2026-01-01')"_s);
         open();
         click(c.entry);
         window->tree().setCurrentItem(window->tree().findText(c.day + u"001"_s));
@@ -1436,8 +1450,12 @@ TEST_F(ExpenseClaims, ModifyKeepsTheLineRemovalAsItStands)
         qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
                           "(1, 20260101001, '2026-01-01')"_s);
         qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_FCDebit, "
-                          "F_ShortName, F_Currency, F_Rate) values (1, '1', '差旅', 2, '出差', "
-                          "'RMB', 1), (1, '2', '餐费', 3, '午餐', 'RMB', 1)"_s);
+                          "F_ShortName, F_Currency, F_Rate, F_RefDate, F_DueDate, F_TaxDate) "
+                          "values (1, '1', '差旅', 2, '出差', "
+                          "'RMB', 1, "
+                          "'2026-01-01', '2026-01-01', '2026-01-01'), "
+                          "(1, '2', '餐费', 3, '午餐', 'RMB', 1, "
+                          "'2026-01-01', '2026-01-01', '2026-01-01')"_s);
         open();
         if (fromAdd) {
             click(Command::Add);
