@@ -1412,6 +1412,28 @@ TEST_F(ExpenseClaims, AfterTheNumberSearchTheEntryGoesOnOverTheClaimShown)
     }
 }
 
+// After the number search an add goes on over the claim shown; with a free id typed over the
+// shown one, an edited stored row has no line to be written over under that id: the save stops
+// there before its question, writing no part of the grid under the new id.
+TEST_F(ExpenseClaims, AnAddOverTheSearchedClaimUnderAnotherIdStopsAtItsEditedRow)
+{
+    storeClaimWithARepeatedType();
+    open();
+    click(Command::Add);
+    window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
+    window->TreeviewClick();
+    qe::test::typeIntoCell(grid(), 1, 1, u"差旅改"_s);
+    typeLine(u"住宿"_s, u"5"_s, u"酒店"_s);
+    window->setFieldText(u"txtTransId"_s, u"9"_s);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Save);
+    EXPECT_EQ(messages.texts(), QStringList{u"子表更新失败"_s});
+    EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+    EXPECT_EQ(stored(u"select group_concat(F_TransId) from t_ojwo"_s), u"1"_s);
+    EXPECT_EQ(storedLines(), u"1:差旅:1;2:差旅:2;3:餐费:3"_s);
+}
+
 // A delete reached during an add or a modify (the number search turned it on) ends in viewing
 // with 审核 and 核准 on, whatever the answer.
 TEST_F(ExpenseClaims, ADeleteDuringAnEntryEndsInViewingWithTheSignOffButtonsOn)

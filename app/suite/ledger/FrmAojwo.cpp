@@ -772,8 +772,17 @@ void FrmAojwo::SaveClick()
         storedEdited = storedEdited || lineEdited(row);
     // The stored lines as edited are read before the question, each under the claim's id: an
     // id that is no number or a line refused ends the save unasked. Unedited, none is read.
-    if (newRows && storedEdited && !transIdToSave())
+    std::optional<double> transId;
+    if (newRows && storedEdited && !(transId = transIdToSave()))
         return;
+    // An add over the claim the number search showed writes its edited stored rows over the
+    // lines they show, under the id its box holds: under an id typed over the shown one no such
+    // line is stored, so the first one's update fails there and the save stops unasked, nothing
+    // written.
+    if (adding && transId && *transId != m_shownTransId) {
+        qe::rules::Say{u"子表更新失败"_s}.show();
+        return;
+    }
     suite::clsJwo1 line;
     for (int row = 1; newRows && row <= m_loadedLines; ++row)
         if (lineEdited(row) && !readLine(row, line))
