@@ -1434,6 +1434,39 @@ TEST_F(ExpenseClaims, AnAddOverTheSearchedClaimUnderAnotherIdStopsAtItsEditedRow
     EXPECT_EQ(storedLines(), u"1:差旅:1;2:差旅:2;3:餐费:3"_s);
 }
 
+// The toolbar's Delete on a line added since the claim was shown, which was never stored (the
+// browsing toolbar back after a number search for a claim deleted meanwhile), takes the row out
+// of the grid with no word of a line changed meanwhile; the stored lines stay and the window is
+// cleared for the next claim as after every delete.
+TEST_F(ExpenseClaims, ADeleteOfANeverStoredLineTakesOnlyTheRow)
+{
+    storeClaimWithARepeatedType();
+    qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                      "(2, 20260101002, '2026-01-01')"_s);
+    open();
+    click(Command::Add);
+    window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
+    window->TreeviewClick();
+    typeLine(u"住宿"_s, u"5"_s, u"酒店"_s);
+    qe::test::execute(u"delete from t_ojwo where F_TransId = 2"_s);
+    window->tree().setCurrentItem(window->tree().findText(u"20260101002"_s));
+    window->TreeviewClick();
+    ASSERT_EQ(usable(), u"AMD"_s);
+    ASSERT_EQ(grid().maxRows(), 4);
+    grid().setActiveCell(1, 1);
+    grid().setActiveCell(4, 1);
+    messages.clear();
+    messages.answerNext(qe::ui::Answer::Yes);
+    click(Command::Delete);
+    EXPECT_EQ(messages.texts(),
+              QStringList{u"注意！你正在执行明细中总帐科目/业务伙伴为住宿的删除操作！！！"_s});
+    EXPECT_EQ(storedLines(), u"1:差旅:1;2:差旅:2;3:餐费:3"_s);
+    EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+    EXPECT_EQ(grid().maxRows(), 0);
+    EXPECT_EQ(window->fieldText(u"txtTransId"_s), QString());
+    EXPECT_NE(window->tree().findText(u"20260101001"_s), nullptr);
+}
+
 // A delete reached during an add or a modify (the number search turned it on) ends in viewing
 // with 审核 and 核准 on, whatever the answer.
 TEST_F(ExpenseClaims, ADeleteDuringAnEntryEndsInViewingWithTheSignOffButtonsOn)

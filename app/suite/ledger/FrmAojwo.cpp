@@ -919,9 +919,14 @@ void FrmAojwo::endDelete(double transId, bool done, qint16 deleted)
 }
 
 // The line the row shows is known by the number it was shown with and the values it held when
-// shown, whatever its cells were typed over with since; a new row shows no stored line.
+// shown, whatever its cells were typed over with since.
 qint16 FrmAojwo::deleteLine(int row)
 {
+    // A row added since the claim was shown has no stored line: it only leaves the grid.
+    if (row > m_loadedLines) {
+        grid().deleteRow(row);
+        return 1;
+    }
     const double transId = shownTransId();
     const std::optional<suite::clsJwo1> shown =
         row <= m_loadedLines ? std::optional(m_shownLines.value(row - 1)) : std::nullopt;

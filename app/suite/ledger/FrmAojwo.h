@@ -90,7 +90,7 @@ private:
     bool lineEdited(int row) const;
     void markEdited(int row);
     // Deletes the stored line of a row, renumbering those below it, and the header with the
-    // last line.
+    // last line; a row added since the claim was shown only leaves the grid.
     qint16 deleteLine(int row);
     // The window after a delete asked about: `done` for one confirmed and done, `deleted` the
     // delete's result (1 also for one answered No).
