@@ -203,6 +203,41 @@ TEST_F(ExpenseClaims, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
     EXPECT_EQ(window->fieldText(u"txtNumber"_s), today + u"002"_s);
 }
 
+// A claim filled in on another day than today is numbered by that day's claims; when another
+// workstation stores the proposed number meanwhile, the save takes that day's next number and
+// says so, as for today's numbers, instead of being refused by the stored number on every save.
+TEST_F(ExpenseClaims, ANumberOfAnotherDayStoredWhileTheSaveAddsIsTakenAgain)
+{
+    for (const QString day : {u"2026-01-01"_s, u"2030-06-15"_s}) {
+        SCOPED_TRACE(day.toStdString());
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        open();
+        click(Command::Add);
+        auto *picker = qobject_cast<qe::widgets::DateEdit *>(window->field(u"txtRefDate"_s));
+        picker->setFocus();
+        picker->selectAll();
+        QTest::keyClicks(picker, day);
+        QTest::keyClick(picker, Qt::Key_Return);
+        const QString digits = QString(day).remove(u'-');
+        ASSERT_EQ(window->fieldText(u"txtNumber"_s), digits + u"001"_s);
+        typeLine(u"差旅"_s, u"10"_s, u"出差"_s);
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        qe::test::whileAnotherCommits(
+            {u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values (7, %1, '%2')"_s.arg(
+                digits + u"001"_s, day)},
+            [&] { click(Command::Save); });
+        EXPECT_EQ(messages.texts().mid(1),
+                  QStringList{u"生成的编号已存在，系统自动处理编号为"_s + digits + u"002"_s});
+        EXPECT_EQ(stored(u"select group_concat(F_TransId, ':', F_Number order by F_TransId) "
+                         "from t_ojwo"_s),
+                  u"1:"_s + digits + u"002,7:"_s + digits + u"001"_s);
+        EXPECT_EQ(stored(u"select group_concat(distinct F_TransId) from t_jwo1"_s), u"1"_s);
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        close();
+    }
+}
+
 // Another workstation stores a claim under the proposed transaction id, with a number of its
 // own, while the save adds: the save takes the next free id under its lock and stores the claim
 // and its lines under it, and the id box shows it. Saved again and again, the clerk would never

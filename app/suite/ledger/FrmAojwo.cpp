@@ -632,7 +632,7 @@ qint16 FrmAojwo::writeWhole(const suite::clsOjwo &h, const QList<SavedRow> &rows
                             bool withHeader, double &storedId)
 {
     const bool numbering = adding && withHeader;
-    if (numbering && shell::TodaysNumberStoredNow(u"t_Ojwo"_s, u"F_Number"_s, h.Number))
+    if (numbering && shell::NumberStoredNow(u"t_Ojwo"_s, u"F_Number"_s, h.Number))
         return frame::NumberTakenMeanwhile;
     // Each run begins from the header and lines as read; a new claim's id is taken here.
     suite::clsOjwo claim = h;
@@ -729,8 +729,9 @@ qint16 FrmAojwo::write(int rows, bool adding, bool withHeader)
         line.Debit = line.FCDebit * line.Rate;
     }
     // The header and the lines as the grid numbers them, whole or not at all. A new claim
-    // whose number another workstation stored since the look at today's highest is saved
-    // again under today's next number, which the clerk is told as by that look; one whose id
+    // whose number another workstation stored since it was proposed, on whichever fill-in day,
+    // is saved again under the next number of its fill-in day, which the clerk is told as by
+    // the look at today's highest; one whose id
     // another stored since Add takes the next free id, shown in its box once stored.
     const bool numbering = adding && withHeader;
     double storedId = h.TransId;
@@ -749,7 +750,11 @@ qint16 FrmAojwo::write(int rows, bool adding, bool withHeader)
         return 0;
     }
     const qint16 saved = frame::saveRenumbering(
-        h.Number, [] { return shell::GetTodayNextNo(u"t_Ojwo"_s, u"F_Number"_s); },
+        h.Number,
+        [&] {
+            return shell::GetDaysNextNoAfter(u"t_Ojwo"_s, u"F_Number"_s, u"F_RefDate"_s,
+                                             h.RefDate, h.Number);
+        },
         [this](double next) { showRenumbered(u"txtNumber"_s, next, Renumbered); }, store);
     if (saved == 1)
         setFieldText(u"txtTransId"_s, digits(storedId));
