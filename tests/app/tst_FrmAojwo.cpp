@@ -1985,3 +1985,54 @@ TEST_F(ExpenseClaims, ADeleteDoesNotTakeAClaimThatTookTheShownId)
         << messages.texts().join(u'|').toStdString();
     EXPECT_EQ(window->fieldText(u"txtNumber"_s), u"20260101002"_s);
 }
+
+// A claim checked before the number search brought it into an entry is not changed by that
+// entry's save: neither its header nor its lines, in a modify or in the stored lines an add
+// answered No keeps.
+TEST_F(ExpenseClaims, AClaimCheckedWhenTheNumberSearchShowedItIsNotChanged)
+{
+    const struct Case {
+        const char *name;
+        Command entry;
+        qe::ui::Answer answer;
+        WindowMode after;
+    } cases[] = {
+        {"modify", Command::Update, qe::ui::Answer::Yes, WindowMode::Modifying},
+        {"add answered No", Command::Add, qe::ui::Answer::No, WindowMode::Adding},
+    };
+    const QString before = u"1,,U9;2,,|1,差旅;2,餐费"_s;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate, F_Checker) values "
+                          "(1, 20260101001, '2026-01-01', 'U9'), "
+                          "(2, 20260101002, '2026-01-01', '')"_s);
+        qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_FCDebit, "
+                          "F_ShortName, F_Currency, F_Rate, F_RefDate, F_DueDate, F_TaxDate) "
+                          "values (1, '1', '差旅', 10, '出差', 'RMB', 1, '2026-01-01', "
+                          "'2026-01-01', '2026-01-01'), (2, '1', '餐费', 2, '午餐', 'RMB', 1, "
+                          "'2026-01-01', '2026-01-01', '2026-01-01')"_s);
+        const auto claims = [this] {
+            return stored(u"select concat_ws('|', (select group_concat(concat_ws(',', F_TransId, "
+                          "coalesce(F_Ref1, ''), F_Checker) order by F_TransId separator ';') "
+                          "from t_ojwo), (select group_concat(concat_ws(',', F_TransId, "
+                          "F_ContraAct) order by F_TransId, F_No separator ';') from t_jwo1))"_s);
+        };
+        ASSERT_EQ(claims(), before);
+        open();
+        click(c.entry);
+        window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
+        window->TreeviewClick();
+        window->setFieldText(u"txtRef1"_s, u"改"_s);
+        qe::test::typeIntoCell(grid(), 1, 1, u"差旅改"_s);
+        typeLine(u"住宿"_s, u"5"_s, u"酒店"_s);
+        messages.clear();
+        messages.answerNext(c.answer);
+        click(Command::Save);
+        EXPECT_TRUE(messages.texts().contains(u"已经审核，不能修改"_s))
+            << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(claims(), before);
+        EXPECT_EQ(window->windowMode(), c.after);
+        close();
+    }
+}

@@ -342,6 +342,7 @@ void FrmAojwo::clearClaim()
     m_shownLines.clear();
     m_shownTransId = 0;
     m_shownNumber = 0;
+    m_shownSigned = false;
 }
 
 void FrmAojwo::showClaim(double transId)
@@ -364,6 +365,7 @@ void FrmAojwo::showStored(const suite::clsOjwo &h)
     showStoredLines(h.TransId);
     m_shownTransId = h.TransId;
     m_shownNumber = h.Number;
+    m_shownSigned = !h.Checker.isEmpty() || !h.Approver.isEmpty();
 }
 
 void FrmAojwo::showStoredLines(double transId)
@@ -410,8 +412,9 @@ void FrmAojwo::endSave(double shown)
     // The claim as saved is the one a next modify rewrites, its number perhaps changed.
     suite::clsOjwo saved;
     saved.TransId = shown;
-    m_shownNumber =
-        shown != 0 && suiterules::clsBusOjwo().GetItemByTransId(saved) == 1 ? saved.Number : 0;
+    const bool read = shown != 0 && suiterules::clsBusOjwo().GetItemByTransId(saved) == 1;
+    m_shownNumber = read ? saved.Number : 0;
+    m_shownSigned = read && (!saved.Checker.isEmpty() || !saved.Approver.isEmpty());
     browse();
     selectDocumentNode(fieldText(u"txtNumber"_s));
     tree().setFocus();
@@ -691,6 +694,10 @@ qint16 FrmAojwo::write(int rows, bool adding, bool withHeader)
         qe::rules::Say{withHeader ? u"主表更新失败！"_s : u"子表更新失败"_s}.show();
         return 0;
     }
+    // A claim checked or approved when it was shown, brought into the entry by the number
+    // search, is not changed: neither its header nor its stored lines.
+    if (m_shownSigned && *transId == m_shownTransId && (!adding || !withHeader))
+        return say(u"已经审核，不能修改"_s), 0;
     suite::clsOjwo h;
     if (withHeader) {
         if (adding)
