@@ -990,18 +990,26 @@ bool FrmAojwo::shownLinesStoredNow(double transId, const QList<SavedRow> &rows)
 // back elsewhere since.
 bool FrmAojwo::signedOffUnderLock(double transId, const QString &refusal)
 {
+    const std::optional<Signers> stored = signersUnderLock(transId);
+    const auto unshown = [](const QString &signer, const QLabel *shown) {
+        return !signer.isEmpty() && signer != shown->text();
+    };
+    if (!stored || (!unshown(stored->checker, m_checker) && !unshown(stored->approver, m_approver)))
+        return false;
+    say(refusal);
+    return true;
+}
+
+// The claim's checker and approver as stored now, read under its lock; none for a claim gone.
+std::optional<FrmAojwo::Signers> FrmAojwo::signersUnderLock(double transId)
+{
     qe::db::Cursor claim = qe::db::Connection::ofThread().exec(
         {u"select coalesce(F_Checker, ''), coalesce(F_Approver, '') from t_ojwo "
          "where F_TransId = ? for update"_s,
          {qe::db::exactNumber(transId)}});
-    const auto unshown = [](const QString &stored, const QLabel *shown) {
-        return !stored.isEmpty() && stored != shown->text();
-    };
-    if (!claim.next() || (!unshown(claim.value(0).toString(), m_checker) &&
-                          !unshown(claim.value(1).toString(), m_approver)))
-        return false;
-    say(refusal);
-    return true;
+    if (!claim.next())
+        return std::nullopt;
+    return Signers{claim.value(0).toString(), claim.value(1).toString()};
 }
 
 void FrmAojwo::signOff(bool allowed, bool approval)
@@ -1040,19 +1048,15 @@ void FrmAojwo::signOff(bool allowed, bool approval)
     // claim deleted meanwhile is signed by no one and its names stay as shown.
     QString refusal, checker, approver;
     const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-        qe::db::Connection &db = qe::db::Connection::ofThread();
-        qe::db::Cursor claim = db.exec(
-            {u"select coalesce(F_Checker, ''), coalesce(F_Approver, '') from t_ojwo "
-             "where F_TransId = ? for update"_s,
-             {qe::db::exactNumber(m_shownTransId)}});
-        if (!claim.next())
+        const std::optional<Signers> stored = signersUnderLock(m_shownTransId);
+        if (!stored)
             return 0;
-        checker = claim.value(0).toString();
-        approver = claim.value(1).toString();
+        checker = stored->checker;
+        approver = stored->approver;
         refusal = refusalOf(checker, approver);
         if (!refusal.isEmpty())
             return 0;
-        db.exec({u"update t_ojwo set %1 = ? where F_TransId = ?"_s.arg(
+        qe::db::Connection::ofThread().exec({u"update t_ojwo set %1 = ? where F_TransId = ?"_s.arg(
                      approval ? u"F_Approver"_s : u"F_Checker"_s),
                  {signature, qe::db::exactNumber(m_shownTransId)}});
         return 1;

@@ -107,6 +107,11 @@ private:
     // inside the delete's or the modify's transaction; said with the refusal given, the one a
     // shown checked claim's delete or modify gets.
     bool signedOffUnderLock(double transId, const QString &refusal);
+    struct Signers {
+        QString checker;
+        QString approver;
+    };
+    static std::optional<Signers> signersUnderLock(double transId);
     // A sign-off step (审核, or 核准 with `approval`): the user's right first, then the refusals
     // of the claim as shown; it signs the shown claim or takes the signature back, judged again
     // on the sign-off stored now.
