@@ -1180,8 +1180,8 @@ TEST_F(ExpenseClaims, ASignOffMadeElsewhereMeanwhileIsJudgedAsStored)
     }
 }
 
-// A claim another workstation deleted since it was shown is signed by neither button: nothing
-// is written and the names stay as shown.
+// A claim another workstation deleted since it was shown is signed by neither button: the clerk
+// is told, nothing is written and the names stay as shown.
 TEST_F(ExpenseClaims, AClaimDeletedMeanwhileIsNotSignedOff)
 {
     open();
@@ -1194,7 +1194,9 @@ TEST_F(ExpenseClaims, AClaimDeletedMeanwhileIsNotSignedOff)
         window->TreeviewClick();
         ASSERT_EQ(window->checker() + u'/' + window->approver(), u"U1/"_s);
         qe::test::execute(u"delete from t_ojwo"_s);
+        messages.clear();
         button(name)->click();
+        EXPECT_EQ(messages.texts(), QStringList{u"本单已被其他用户删除，本次操作没有完成！"_s});
         EXPECT_EQ(window->checker() + u'/' + window->approver(), u"U1/"_s);
         EXPECT_EQ(stored(u"select count(*) from t_ojwo"_s), u"0"_s);
         qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number) select 1, %1"_s.arg(
@@ -1988,24 +1990,30 @@ TEST_F(ExpenseClaims, ADeleteDoesNotTakeAClaimThatTookTheShownId)
 
 // A claim checked before the number search brought it into an entry is not changed by that
 // entry's save: neither its header nor its lines, in a modify or in the stored lines an add
-// answered No keeps.
+// answered No keeps. Its checker taking the check back in the entry lets the save go on.
 TEST_F(ExpenseClaims, AClaimCheckedWhenTheNumberSearchShowedItIsNotChanged)
 {
     const struct Case {
         const char *name;
         Command entry;
         qe::ui::Answer answer;
+        bool takenBack; // the check taken back in the entry before the save
         WindowMode after;
+        const char *storedAfter;
     } cases[] = {
-        {"modify", Command::Update, qe::ui::Answer::Yes, WindowMode::Modifying},
-        {"add answered No", Command::Add, qe::ui::Answer::No, WindowMode::Adding},
+        {"modify", Command::Update, qe::ui::Answer::Yes, false, WindowMode::Modifying,
+         "1,,U1;2,,|1,差旅;2,餐费"},
+        {"add answered No", Command::Add, qe::ui::Answer::No, false, WindowMode::Adding,
+         "1,,U1;2,,|1,差旅;2,餐费"},
+        {"check taken back", Command::Update, qe::ui::Answer::Yes, true, WindowMode::Viewing,
+         "1,改,;2,,|1,差旅改;1,住宿;2,餐费"},
     };
-    const QString before = u"1,,U9;2,,|1,差旅;2,餐费"_s;
+    const QString before = u"1,,U1;2,,|1,差旅;2,餐费"_s;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         qe::test::clearTables({"t_ojwo", "t_jwo1"});
         qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate, F_Checker) values "
-                          "(1, 20260101001, '2026-01-01', 'U9'), "
+                          "(1, 20260101001, '2026-01-01', 'U1'), "
                           "(2, 20260101002, '2026-01-01', '')"_s);
         qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_FCDebit, "
                           "F_ShortName, F_Currency, F_Rate, F_RefDate, F_DueDate, F_TaxDate) "
@@ -2023,15 +2031,17 @@ TEST_F(ExpenseClaims, AClaimCheckedWhenTheNumberSearchShowedItIsNotChanged)
         click(c.entry);
         window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
         window->TreeviewClick();
+        if (c.takenBack)
+            button("CmdChk")->click();
         window->setFieldText(u"txtRef1"_s, u"改"_s);
         qe::test::typeIntoCell(grid(), 1, 1, u"差旅改"_s);
         typeLine(u"住宿"_s, u"5"_s, u"酒店"_s);
         messages.clear();
         messages.answerNext(c.answer);
         click(Command::Save);
-        EXPECT_TRUE(messages.texts().contains(u"已经审核，不能修改"_s))
+        EXPECT_EQ(messages.texts().contains(u"已经审核，不能修改"_s), !c.takenBack)
             << messages.texts().join(u'|').toStdString();
-        EXPECT_EQ(claims(), before);
+        EXPECT_EQ(claims(), QString::fromUtf8(c.storedAfter));
         EXPECT_EQ(window->windowMode(), c.after);
         close();
     }

@@ -1045,11 +1045,13 @@ void FrmAojwo::signOff(bool allowed, bool approval)
     const QString signature = signer->text().isEmpty() ? user : QString();
     // The sign-off another workstation gave or took back since the claim was shown decides,
     // read under the claim's lock: a step it refuses writes nothing and the names show it. A
-    // claim deleted meanwhile is signed by no one and its names stay as shown.
+    // claim deleted meanwhile is signed by no one, the clerk told, and its names stay as shown.
     QString refusal, checker, approver;
+    bool gone = false;
     const qint16 written = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
         const std::optional<Signers> stored = signersUnderLock(m_shownTransId);
-        if (!stored)
+        gone = !stored;
+        if (gone)
             return 0;
         checker = stored->checker;
         approver = stored->approver;
@@ -1066,8 +1068,15 @@ void FrmAojwo::signOff(bool allowed, bool approval)
         m_approver->setText(approver);
         return stop(refusal);
     }
-    if (written == 1)
-        signer->setText(signature);
+    if (gone)
+        return say(changedMeanwhileText(ChangedMeanwhile::Deleted));
+    if (written != 1)
+        return;
+    signer->setText(signature);
+    // Both signatures taken back here, the claim is unsigned as shown: the entry it was
+    // brought into signed saves it again.
+    if (m_checker->text().isEmpty() && m_approver->text().isEmpty())
+        m_shownSigned = false;
 }
 
 void FrmAojwo::checkClick()

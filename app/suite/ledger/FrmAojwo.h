@@ -126,7 +126,7 @@ private:
     QList<suite::clsJwo1> m_shownLines;
     double m_shownTransId = 0; // the id of the claim shown, the one a modify rewrites
     double m_shownNumber = 0;  // that claim's number as stored when shown
-    bool m_shownSigned = false; // that claim checked or approved when shown
+    bool m_shownSigned = false; // that claim checked or approved when shown, not unsigned since
     bool m_lineScope = false; // Delete acts on the active line, not the whole claim
     QLabel *m_total;
     QLabel *m_tabler;
