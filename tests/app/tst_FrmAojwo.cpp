@@ -208,7 +208,7 @@ TEST_F(ExpenseClaims, ANumberStoredWhileTheSaveAddsIsTakenAgainAndTold)
 // says so, as for today's numbers, instead of being refused by the stored number on every save.
 TEST_F(ExpenseClaims, ANumberOfAnotherDayStoredWhileTheSaveAddsIsTakenAgain)
 {
-    for (const QString day : {u"2026-01-01"_s, u"2030-06-15"_s}) {
+    for (const QString &day : {u"2026-01-01"_s, u"2030-06-15"_s}) {
         SCOPED_TRACE(day.toStdString());
         qe::test::clearTables({"t_ojwo", "t_jwo1"});
         open();
@@ -306,12 +306,18 @@ TEST_F(ExpenseClaims, ADateCellThatHoldsNoDateStopsTheSaveAndStoresNothing)
         click(Command::Add);
         typeLine(u"差旅"_s, u"10"_s, u"出差"_s);
         grid().setText(1, c.col, c.typed);
+        const std::pair<int, int> cursor{grid().activeRow(), grid().activeCol()};
         messages.clear();
         messages.answerNext(qe::ui::Answer::Yes);
         click(Command::Save);
         EXPECT_EQ(messages.texts().mid(1),
                   c.message.isEmpty() ? QStringList() : QStringList{c.message})
             << c.col << " " << c.typed.toStdString();
+        // The conversion fails as told: the cell keeps its text, the cursor where it stood.
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(grid().text(1, c.col), c.typed);
+            EXPECT_EQ(std::make_pair(grid().activeRow(), grid().activeCol()), cursor);
+        }
         EXPECT_EQ(stored(u"select count(*) from t_ojwo"_s), c.message.isEmpty() ? u"1"_s : u"0"_s);
         EXPECT_EQ(stored(u"select date_format(F_TaxDate, '%Y-%m-%d') from t_jwo1"_s), c.stored);
         if (window->windowMode() != WindowMode::Viewing)
@@ -535,19 +541,24 @@ TEST_F(ExpenseClaims, AModifiedClaimWhoseIdIsNoNumberWritesNothing)
 // A modified claim is written under its own id only: an id typed over it that names another
 // claim rewrites neither that claim's header nor its lines, with a line added or not and
 // whichever answer the save question gets; the save ends as an update that finds no claim.
+// With a line added, a stored line edited is written first, before the question: its update
+// fails there, unasked.
 TEST_F(ExpenseClaims, AModifiedClaimIsNotWrittenOverTheClaimAnIdTypedOverItNames)
 {
     const struct Case {
         bool newLine;
+        bool storedEdited;
         qe::ui::Answer answer;
         QString said;
+        bool asked;
     } cases[] = {
-        {false, qe::ui::Answer::Yes, u"主表更新失败！"_s},
-        {true, qe::ui::Answer::Yes, u"主表更新失败！"_s},
-        {true, qe::ui::Answer::No, u"子表更新失败"_s},
+        {false, true, qe::ui::Answer::Yes, u"主表更新失败！"_s, false},
+        {true, true, qe::ui::Answer::Yes, u"子表更新失败"_s, false},
+        {true, false, qe::ui::Answer::Yes, u"主表更新失败！"_s, true},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.said.toStdString() + (c.newLine ? " with a new line" : ""));
+        SCOPED_TRACE(c.said.toStdString() + (c.newLine ? " with a new line" : "") +
+                     (c.storedEdited ? ", a stored line edited" : ""));
         qe::test::clearTables({"t_ojwo", "t_jwo1"});
         open();
         saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
@@ -562,7 +573,8 @@ TEST_F(ExpenseClaims, AModifiedClaimIsNotWrittenOverTheClaimAnIdTypedOverItNames
         ASSERT_EQ(window->fieldText(u"txtTransId"_s), u"2"_s);
         click(Command::Update);
         window->setFieldText(u"txtRef1"_s, u"改"_s);
-        qe::test::typeIntoCell(grid(), 1, 2, u"20"_s);
+        if (c.storedEdited)
+            qe::test::typeIntoCell(grid(), 1, 2, u"20"_s);
         if (c.newLine)
             typeLine(u"住宿"_s, u"5"_s, u"酒店"_s);
         window->setFieldText(u"txtTransId"_s, u"1"_s);
@@ -573,6 +585,8 @@ TEST_F(ExpenseClaims, AModifiedClaimIsNotWrittenOverTheClaimAnIdTypedOverItNames
         EXPECT_EQ(messages.messages().last().text, c.said)
             << messages.texts().join(u'|').toStdString();
         EXPECT_EQ(messages.messages().last().title, u"提示"_s);
+        EXPECT_EQ(messages.messages().size(), c.asked ? 2 : 1)
+            << messages.texts().join(u'|').toStdString();
         EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
         EXPECT_EQ(claims(), before);
         click(Command::Null);
@@ -1242,6 +1256,41 @@ TEST_F(ExpenseClaims, AStoredLineLeftUneditedStaysAsStored)
         EXPECT_EQ(stored(u"select concat(F_FCDebit, '|', F_Debit) from t_jwo1 where F_No = '2'"_s),
                   u"4|4"_s);
         EXPECT_EQ(stored(u"select count(*) from t_jwo1"_s), withNewLine ? u"3"_s : u"2"_s);
+        close();
+    }
+}
+
+// A stored line's empty date (the day 1899-12-30 a claim entered elsewhere keeps) shows as that
+// day: the line edited, or every line marked by a header date picked, is saved again with it.
+TEST_F(ExpenseClaims, AStoredLinesEmptyDateShowsAsItsDayAndIsSavedAgain)
+{
+    for (const bool headerDate : {false, true}) {
+        SCOPED_TRACE(headerDate ? "posting date picked" : "amount typed");
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                          "(1, 20260101001, '2026-01-01')"_s);
+        qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_ShortName, "
+                          "F_Currency, F_Rate, F_FCDebit, F_Debit) values "
+                          "(1, '1', '差旅', '出差', 'RMB', 1, 5, 5)"_s);
+        open();
+        EXPECT_EQ(grid().text(1, 12), u"1899-12-30"_s);
+        click(Command::Update);
+        if (headerDate) {
+            auto *picker = qobject_cast<qe::widgets::DateEdit *>(window->field(u"txtTaxDate"_s));
+            picker->setFocus();
+            picker->selectAll();
+            QTest::keyClicks(picker, u"2026-03-01"_s);
+            QTest::keyClick(picker, Qt::Key_Return);
+        } else
+            qe::test::typeIntoCell(grid(), 1, 2, u"6"_s);
+        messages.clear();
+        click(Command::Save);
+        EXPECT_EQ(messages.texts(), QStringList()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
+        EXPECT_EQ(stored(u"select concat_ws('|', F_FCDebit + 0, date(F_RefDate), date(F_DueDate), "
+                         "date(F_TaxDate)) from t_jwo1"_s),
+                  headerDate ? u"5|1899-12-30|1899-12-30|2026-03-01"_s
+                             : u"6|1899-12-30|1899-12-30|1899-12-30"_s);
         close();
     }
 }

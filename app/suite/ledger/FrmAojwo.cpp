@@ -91,11 +91,14 @@ bool rateAboveNought(int, const QString &text)
 }
 
 // A line's date cell read at a save holds a date: an emptied one or a text that is no date
-// refuses the line with the type mismatch, rather than storing the empty date.
+// refuses the line with the type mismatch, rather than storing the empty date. The conversion
+// fails as it is told: the cell keeps its text and the cursor stays where it stands.
 Check dateHeld()
 {
     return Check::satisfies([](const QString &text) { return frame::dateValue(text).has_value(); },
-                            u"类型不匹配"_s);
+                            u"类型不匹配"_s)
+        .keep()
+        .leavesFocus();
 }
 
 // A line is complete for the next one when these are filled, tested in this order; a cell of
@@ -125,6 +128,13 @@ frame::DocumentDeclaration claimDeclaration()
         return frame::textField(name, label, 1, col, property)
             .as(HeaderField::Kind::Date)
             .alwaysADay();
+    };
+    // A line's dates; a stored line's empty date shows as the day it is, and is saved so again.
+    const auto lineDate = [](const QString &property, const QString &title) {
+        return column(property, title, 13)
+            .dates(FirstDay, LastDay)
+            .check(dateHeld())
+            .emptyDateShown();
     };
     return {
         .window = {.formName = u"FrmAojwo"_s,
@@ -180,9 +190,9 @@ frame::DocumentDeclaration claimDeclaration()
              column(u"LineMemo"_s, u"注释"_s, 12).read(typed),
              column(u"Ref1"_s, u"参考1"_s, 9).read(typed),
              column(u"Ref2"_s, u"参考2"_s, 9).read(typed),
-             column(u"RefDate"_s, u"填写日期"_s, 13).dates(FirstDay, LastDay).check(dateHeld()),
-             column(u"DueDate"_s, u"报销日期"_s, 13).dates(FirstDay, LastDay).check(dateHeld()),
-             column(u"TaxDate"_s, u"记帐日期"_s, 13).dates(FirstDay, LastDay).check(dateHeld()),
+             lineDate(u"RefDate"_s, u"填写日期"_s),
+             lineDate(u"DueDate"_s, u"报销日期"_s),
+             lineDate(u"TaxDate"_s, u"记帐日期"_s),
              column(u"ProJect"_s, u"项目"_s, 9).read(typed)},
         .lineButtons = {{u"cmdAddDetail"_s, u"添加明细&(A)"_s},
                         {.name = u"cmdDeleteItem"_s,
@@ -787,11 +797,11 @@ void FrmAojwo::SaveClick()
     std::optional<double> transId;
     if (newRows && storedEdited && !(transId = transIdToSave()))
         return;
-    // An add over the claim the number search showed writes its edited stored rows over the
-    // lines they show, under the id its box holds: under an id typed over the shown one no such
-    // line is stored, so the first one's update fails there and the save stops unasked, nothing
-    // written.
-    if (adding && transId && *transId != m_shownTransId) {
+    // The edited stored rows are written over the lines they show first, under the id the box
+    // holds: under an id typed over the shown one, in an add over the claim the number search
+    // showed or in a modify, they are not the claim's lines, so the first one's update fails
+    // there and the save stops unasked, nothing written.
+    if (transId && *transId != m_shownTransId) {
         qe::rules::Say{u"子表更新失败"_s}.show();
         return;
     }
