@@ -653,27 +653,52 @@ TEST_F(ExpenseClaims, ACheckGivenHereAndTakenBackElsewhereLetsTheSaveGoOn)
     EXPECT_EQ(window->checker(), u"U1"_s);
 }
 
-// A claim another workstation deleted while it was modified here gets none of its lines back
-// when the save question is answered No: the write of its edited line fails.
-TEST_F(ExpenseClaims, NoToTheSaveQuestionOfAClaimDeletedMeanwhileWritesNothing)
+// A claim another workstation deleted while it is modified here fails at the first write its
+// save makes, nothing written and the modify going on as it stood: an edited stored line that
+// new rows follow is written ahead of the save question and fails unasked ("子表更新失败"),
+// else the header's update fails ("主表更新失败！"), after the question where new rows ask it.
+TEST_F(ExpenseClaims, AClaimDeletedMeanwhileFailsAtTheFirstWriteOfItsSave)
 {
-    open();
-    saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
-    click(Command::Update);
-    qe::test::typeIntoCell(grid(), 1, 2, u"20"_s);
-    typeLine(u"餐费"_s, u"2"_s, u"午餐"_s);
-    qe::test::execute(u"delete from t_jwo1"_s);
-    qe::test::execute(u"delete from t_ojwo"_s);
-    messages.clear();
-    messages.answerNext(qe::ui::Answer::No);
-    click(Command::Save);
-    EXPECT_EQ(stored(u"select count(*) from t_jwo1"_s), u"0"_s);
-    // The write of the edited line fails, and the modify goes on as it stood.
-    ASSERT_FALSE(messages.messages().isEmpty());
-    EXPECT_EQ(messages.messages().last().text, u"子表更新失败"_s);
-    EXPECT_EQ(messages.messages().last().title, u"提示"_s);
-    EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
-    EXPECT_EQ(grid().maxRows(), 2);
+    const struct Case {
+        const char *name;
+        bool storedEdited;
+        bool newLine;
+        QString said;
+        bool asked;
+    } cases[] = {
+        {"stored line edited, new line", true, true, u"子表更新失败"_s, false},
+        {"stored line edited", true, false, u"主表更新失败！"_s, false},
+        {"header alone", false, false, u"主表更新失败！"_s, false},
+        {"new line", false, true, u"主表更新失败！"_s, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        open();
+        saveClaim({{u"差旅"_s, u"10"_s, u"出差"_s}});
+        click(Command::Update);
+        window->setFieldText(u"txtRef1"_s, u"改"_s);
+        if (c.storedEdited)
+            qe::test::typeIntoCell(grid(), 1, 2, u"20"_s);
+        if (c.newLine)
+            typeLine(u"餐费"_s, u"2"_s, u"午餐"_s);
+        qe::test::execute(u"delete from t_jwo1"_s);
+        qe::test::execute(u"delete from t_ojwo"_s);
+        messages.clear();
+        if (c.asked)
+            messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        EXPECT_EQ(stored(u"select (select count(*) from t_ojwo) + (select count(*) from t_jwo1)"_s),
+                  u"0"_s);
+        const QString question = u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s;
+        EXPECT_EQ(messages.texts(), c.asked ? (QStringList{question, c.said}) : QStringList{c.said});
+        ASSERT_FALSE(messages.messages().isEmpty());
+        EXPECT_EQ(messages.messages().last().title, u"提示"_s);
+        EXPECT_EQ(window->windowMode(), WindowMode::Modifying);
+        EXPECT_EQ(grid().maxRows(), c.newLine ? 2 : 1);
+        click(Command::Null);
+        close();
+    }
 }
 
 // A new claim's id is read before its number is taken again: one that is no number is refused

@@ -641,6 +641,14 @@ QString freeLineNo(double transId, int position)
 
 } // namespace
 
+bool FrmAojwo::linesWrittenFirst(const QList<SavedRow> &rows, bool withHeader)
+{
+    const auto storedEdited = [](const SavedRow &r) { return r.key && r.line; };
+    const auto added = [](const SavedRow &r) { return !r.key; };
+    return !withHeader || (std::any_of(rows.begin(), rows.end(), storedEdited) &&
+                           std::any_of(rows.begin(), rows.end(), added));
+}
+
 qint16 FrmAojwo::writeWhole(const suite::clsOjwo &h, const QList<SavedRow> &rows, bool adding,
                             bool withHeader, double &storedId)
 {
@@ -654,11 +662,13 @@ qint16 FrmAojwo::writeWhole(const suite::clsOjwo &h, const QList<SavedRow> &rows
     storedId = claim.TransId;
     suiterules::clsBusOjwo headers;
     suiterules::clsBusJwo1 lineRules;
-    // The stored lines alone go back only under a claim that still stands; with its header
-    // the update of the header finds the claim gone.
-    if (!adding && !withHeader &&
-        !shell::NumberStoredNow(u"t_ojwo"_s, u"F_TransId"_s, h.TransId)) {
-        qe::rules::Say{u"子表更新失败"_s}.show();
+    // A claim another workstation deleted meanwhile fails at the first write the save makes:
+    // the update of an edited stored line, ahead of the header when new rows follow, or of the
+    // stored lines alone; else the update of the header.
+    if (!adding && !shell::NumberStoredNow(u"t_ojwo"_s, u"F_TransId"_s, h.TransId)) {
+        qe::rules::Say{linesWrittenFirst(rows, withHeader) ? u"子表更新失败"_s
+                                                           : u"主表更新失败！"_s}
+            .show();
         return 0;
     }
     // A claim another workstation deleted, its id since taken by a new claim, is not
@@ -809,6 +819,12 @@ void FrmAojwo::SaveClick()
     for (int row = 1; newRows && row <= m_loadedLines; ++row)
         if (lineEdited(row) && !readLine(row, line))
             return;
+    // Those lines' update is the first write, made before the question: under a claim another
+    // workstation deleted meanwhile it fails there, unasked.
+    if (transId && !shell::NumberStoredNow(u"t_ojwo"_s, u"F_TransId"_s, *transId)) {
+        qe::rules::Say{u"子表更新失败"_s}.show();
+        return;
+    }
     if (newRows &&
         !ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, QuestionTitle)) {
         // The stored lines as edited are kept, also under an add over the claim the number

@@ -82,6 +82,9 @@ private:
         std::optional<suite::clsJwo1> shown; // a stored row's: its line as stored when shown
         std::optional<suite::clsJwo1> line;  // read from the grid: a new row or an edited one
     };
+    // Whether a save of these rows writes an edited stored line before the header: its stored
+    // lines alone, or an edited one where new rows follow (those go with the header).
+    static bool linesWrittenFirst(const QList<SavedRow> &rows, bool withHeader);
     // The save's work inside its transaction: the header (added or rewritten) and the rows that
     // were read; storedId is the id the claim went under.
     qint16 writeWhole(const suite::clsOjwo &h, const QList<SavedRow> &rows, bool adding,
@@ -97,7 +100,7 @@ private:
     void endDelete(double transId, bool done, qint16 deleted);
     // Whether the claim stored under the shown id, read under its lock, is still the one shown
     // (the number it was shown with): one deleted elsewhere may have given its id to another.
-    // A claim no longer stored passes, refused by the writes that find it gone.
+    // A claim no longer stored passes: the save has refused it before.
     bool shownClaimStoredNow(double transId) const;
     // Whether each edited stored row among rows still finds its line stored under its key,
     // holding what it held when shown, among the claim's lines read under lock: after another
