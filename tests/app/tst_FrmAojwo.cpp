@@ -2064,7 +2064,8 @@ TEST_F(ExpenseClaims, ADeleteDoesNotTakeAClaimThatTookTheShownId)
 
 // A claim checked before the number search brought it into an entry is not changed by that
 // entry's save: neither its header nor its lines, in a modify or in the stored lines an add
-// answered No keeps. Its checker taking the check back in the entry lets the save go on.
+// answered No keeps, refused before the save question at the edited stored line. Its checker
+// taking the check back in the entry lets the save go on.
 TEST_F(ExpenseClaims, AClaimCheckedWhenTheNumberSearchShowedItIsNotChanged)
 {
     const struct Case {
@@ -2078,6 +2079,8 @@ TEST_F(ExpenseClaims, AClaimCheckedWhenTheNumberSearchShowedItIsNotChanged)
         {"modify", Command::Update, qe::ui::Answer::Yes, false, WindowMode::Modifying,
          "1,,U1;2,,|1,差旅;2,餐费"},
         {"add answered No", Command::Add, qe::ui::Answer::No, false, WindowMode::Adding,
+         "1,,U1;2,,|1,差旅;2,餐费"},
+        {"add answered Yes", Command::Add, qe::ui::Answer::Yes, false, WindowMode::Adding,
          "1,,U1;2,,|1,差旅;2,餐费"},
         {"check taken back", Command::Update, qe::ui::Answer::Yes, true, WindowMode::Viewing,
          "1,改,;2,,|1,差旅改;1,住宿;2,餐费"},
@@ -2114,6 +2117,11 @@ TEST_F(ExpenseClaims, AClaimCheckedWhenTheNumberSearchShowedItIsNotChanged)
         messages.answerNext(c.answer);
         click(Command::Save);
         EXPECT_EQ(messages.texts().contains(u"已经审核，不能修改"_s), !c.takenBack)
+            << messages.texts().join(u'|').toStdString();
+        // The edited stored line is written ahead of the question: refused there, unasked.
+        EXPECT_EQ(messages.texts().contains(
+                      u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s),
+                  c.takenBack)
             << messages.texts().join(u'|').toStdString();
         EXPECT_EQ(claims(), QString::fromUtf8(c.storedAfter));
         EXPECT_EQ(window->windowMode(), c.after);

@@ -820,11 +820,14 @@ void FrmAojwo::SaveClick()
         if (lineEdited(row) && !readLine(row, line))
             return;
     // Those lines' update is the first write, made before the question: under a claim another
-    // workstation deleted meanwhile it fails there, unasked.
+    // workstation deleted meanwhile it fails there, unasked; over a claim checked or approved
+    // when the number search brought it in it is refused there.
     if (transId && !shell::NumberStoredNow(u"t_ojwo"_s, u"F_TransId"_s, *transId)) {
         qe::rules::Say{u"子表更新失败"_s}.show();
         return;
     }
+    if (transId && m_shownSigned)
+        return say(u"已经审核，不能修改"_s);
     if (newRows &&
         !ask(u"在保存之前是否检测数据，保存后数据将无法更改，是否保存?"_s, QuestionTitle)) {
         // The stored lines as edited are kept, also under an add over the claim the number
