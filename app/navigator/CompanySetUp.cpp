@@ -143,21 +143,29 @@ void widenTextColumns(Connection &db)
     }
 }
 
-// The capture headers' F_Qo is a number with a fraction; an earlier build's schema made it a
-// whole number, which rounded what was stored. Every header table shares the layout.
-const char *const captureHeaderTables[] = {"t_Bcys", "t_bcwl",  "t_Bclw",   "t_BcMo", "t_BcQc",
-                                           "t_BcMr", "t_BcQcU", "t_BcMoBK", "t_BcOqc"};
+// Numbers with a fraction that an earlier build's schema made whole numbers, which rounded what
+// was stored: the capture headers' F_Qo (every header table shares the layout), and the source
+// document number typed into journal entries, their drafts and expense claims.
+struct FractionColumn {
+    const char *table;
+    const char *column;
+};
+const FractionColumn fractionColumns[] = {
+    {"t_Bcys", "F_Qo"},      {"t_bcwl", "F_Qo"},    {"t_Bclw", "F_Qo"},
+    {"t_BcMo", "F_Qo"},      {"t_BcQc", "F_Qo"},    {"t_BcMr", "F_Qo"},
+    {"t_BcQcU", "F_Qo"},     {"t_BcMoBK", "F_Qo"},  {"t_BcOqc", "F_Qo"},
+    {"t_Ojdt", "F_BaseRef"}, {"t_obtd", "F_BaseRef"}, {"t_ojwo", "F_BaseRef"}};
 
 // Makes those columns DOUBLE in place: the stored numbers, the null rule and the default stay.
-void storeCaptureQuantitiesWithTheirFraction(Connection &db)
+void storeNumbersWithTheirFraction(Connection &db)
 {
-    for (const char *name : captureHeaderTables) {
+    for (const FractionColumn &fraction : fractionColumns) {
         qe::db::Cursor c = db.exec(
             {QStringLiteral("select table_name, column_name, data_type, is_nullable, "
                             "column_default from information_schema.columns where table_schema "
                             "= database() and lower(table_name) = lower(?) and "
-                            "lower(column_name) = 'f_qo'"),
-             {QString::fromLatin1(name)}});
+                            "lower(column_name) = lower(?)"),
+             {QString::fromLatin1(fraction.table), QString::fromLatin1(fraction.column)}});
         if (!c.next() ||
             c.value(2).toString().compare(QLatin1String("double"), Qt::CaseInsensitive) == 0)
             continue;
@@ -247,7 +255,7 @@ SetUpResult prepareCompany(Connection &db, const QString &reportsFolder,
     // A change of a table's key or columns ends any open transaction, so these come first.
     keyFunctionCatalogueByWindow(db);
     widenTextColumns(db);
-    storeCaptureQuantitiesWithTheirFraction(db);
+    storeNumbersWithTheirFraction(db);
     keyNamesAsTheirWindowsCompareThem(db);
     // The filing runs again after a deadlock, from the tables as they then stand; an error it
     // cannot get past is passed on to the caller.

@@ -233,40 +233,54 @@ TEST_F(CompanySetUp, ColumnsNarrowerThanTheirBoxesAreWidenedKeepingWhatTheyHold)
     EXPECT_EQ(count(QStringLiteral("select char_length(F_CompanyName) from T_SCompany")), 200);
 }
 
-// The capture headers' F_Qo of an earlier build held whole numbers only: a start makes it take
+// Numbers an earlier build held as whole numbers only (the capture headers' F_Qo, the source
+// document number of journal entries, their drafts and expense claims): a start makes each take
 // a fraction, keeping what it holds, its null rule and its default.
-TEST_F(CompanySetUp, ACaptureHeadersWholeNumberColumnTakesItsFraction)
+TEST_F(CompanySetUp, AWholeNumberColumnOfAnEarlierBuildTakesItsFraction)
 {
-    const char *const tables[] = {"t_Bcys", "t_bcwl",  "t_Bclw",   "t_BcMo", "t_BcQc",
-                                  "t_BcMr", "t_BcQcU", "t_BcMoBK", "t_BcOqc"};
-    const auto column = [](const char *table) {
+    const struct {
+        const char *table;
+        const char *column;
+        const char *key; // the row's other column and its value
+    } cases[] = {
+        {"t_Bcys", "F_Qo", "F_Bco"},       {"t_bcwl", "F_Qo", "F_Bco"},
+        {"t_Bclw", "F_Qo", "F_Bco"},       {"t_BcMo", "F_Qo", "F_Bco"},
+        {"t_BcQc", "F_Qo", "F_Bco"},       {"t_BcMr", "F_Qo", "F_Bco"},
+        {"t_BcQcU", "F_Qo", "F_Bco"},      {"t_BcMoBK", "F_Qo", "F_Bco"},
+        {"t_BcOqc", "F_Qo", "F_Bco"},      {"t_Ojdt", "F_BaseRef", "F_TransId"},
+        {"t_obtd", "F_BaseRef", "F_TransId"}, {"t_ojwo", "F_BaseRef", "F_TransId"},
+    };
+    const auto columnOf = [](const char *table, const char *column) {
         return text(QStringLiteral("select concat_ws('|', data_type, is_nullable, "
                                    "column_default) from information_schema.columns where "
                                    "table_schema = database() and table_name = lower('%1') and "
-                                   "column_name = 'F_Qo'")
-                        .arg(QLatin1StringView(table)));
+                                   "column_name = '%2'")
+                        .arg(QLatin1StringView(table), QLatin1StringView(column)));
     };
     addUser(QStringLiteral("admin"), QStringLiteral("admin"), QStringLiteral("secret"));
-    for (const char *table : tables) {
-        EXPECT_EQ(column(table), QStringLiteral("double|NO|0")) << table << ": a fresh database";
-        execute(QStringLiteral("delete from %1").arg(QLatin1StringView(table)));
-        execute(QStringLiteral("alter table %1 modify F_Qo bigint not null default 0")
-                    .arg(QLatin1StringView(table)));
-        execute(QStringLiteral("insert into %1 (F_Bco, F_Qo) values (20240301001, 20240228017)")
-                    .arg(QLatin1StringView(table)));
+    for (const auto &c : cases) {
+        const QString table = QLatin1StringView(c.table);
+        const QString column = QLatin1StringView(c.column);
+        EXPECT_EQ(columnOf(c.table, c.column), QStringLiteral("double|NO|0"))
+            << c.table << ": a fresh database";
+        execute(QStringLiteral("delete from %1").arg(table));
+        execute(QStringLiteral("alter table %1 modify %2 bigint not null default 0")
+                    .arg(table, column));
+        execute(QStringLiteral("insert into %1 (%2, %3) values (20240301001, 20240228017)")
+                    .arg(table, QLatin1StringView(c.key), column));
     }
     ASSERT_EQ(prepare(), navigator::SetUpResult::Ready);
-    for (const char *table : tables) {
-        SCOPED_TRACE(table);
-        EXPECT_EQ(column(table), QStringLiteral("double|NO|0"));
-        EXPECT_EQ(text(QStringLiteral("select cast(F_Qo as decimal(20, 0)) from %1")
-                           .arg(QLatin1StringView(table))),
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString table = QLatin1StringView(c.table);
+        const QString column = QLatin1StringView(c.column);
+        EXPECT_EQ(columnOf(c.table, c.column), QStringLiteral("double|NO|0"));
+        EXPECT_EQ(text(QStringLiteral("select cast(%2 as decimal(20, 0)) from %1")
+                           .arg(table, column)),
                   QStringLiteral("20240228017"));
-        execute(QStringLiteral("update %1 set F_Qo = 2.5").arg(QLatin1StringView(table)));
-        EXPECT_EQ(
-            scalar(QStringLiteral("select F_Qo from %1").arg(QLatin1StringView(table))).toDouble(),
-            2.5);
-        execute(QStringLiteral("delete from %1").arg(QLatin1StringView(table)));
+        execute(QStringLiteral("update %1 set %2 = 2.5").arg(table, column));
+        EXPECT_EQ(scalar(QStringLiteral("select %2 from %1").arg(table, column)).toDouble(), 2.5);
+        execute(QStringLiteral("delete from %1").arg(table));
     }
 }
 

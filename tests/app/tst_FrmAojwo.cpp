@@ -283,6 +283,29 @@ TEST_F(ExpenseClaims, TheHeaderTextsAreStoredWithoutTheSpacesAroundThem)
               u"[甲|乙|注 释|差旅|B1]"_s);
 }
 
+// The source document number is read as the number its text begins with: its fraction is
+// stored and shown again; a text that begins with no number is 0.
+TEST_F(ExpenseClaims, TheSourceNumberIsStoredAsTheNumberTyped)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"1.5"_s, u"1.5"_s}, {u"20270101001"_s, u"20270101001"_s}, {u""_s, u"0"_s},
+        {u"12abc"_s, u"12"_s}, {u"abc"_s, u"0"_s}};
+    open();
+    for (const auto &[typed, kept] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        click(Command::Add);
+        window->setFieldText(u"txtBaseRef"_s, typed);
+        typeLine(u"差旅"_s, u"10"_s, u"出差"_s);
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Save);
+        EXPECT_EQ(stored(u"select cast(F_BaseRef as char) from t_ojwo"_s), kept);
+        // The saved claim shown again from its node.
+        window->TreeviewClick();
+        EXPECT_EQ(window->fieldText(u"txtBaseRef"_s), kept);
+    }
+}
+
 TEST_F(ExpenseClaims, ADateCellThatHoldsNoDateStopsTheSaveAndStoresNothing)
 {
     open();
