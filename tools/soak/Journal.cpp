@@ -33,7 +33,10 @@ MessageKind classify(const QString &text)
           // A save that met its number taken in every round it tried.
           "已被其他用户使用，请重新取号",
           // An order checked, approved or sent to review is neither modified nor deleted.
-          "此订单已经"})
+          "此订单已经",
+          // A shipping line's edit refused by its posting (more than owed, no order line):
+          // the lines' box after the posting's own.
+          "更新明细失败"})
         if (text.contains(QString::fromUtf8(refusal)))
             return MessageKind::Refusal;
     if (text.contains(QStringLiteral("无法连接数据库服务器")) ||
