@@ -283,26 +283,37 @@ TEST_F(ExpenseClaims, TheHeaderTextsAreStoredWithoutTheSpacesAroundThem)
               u"[甲|乙|注 释|差旅|B1]"_s);
 }
 
-// The source document number is read as the number its text begins with: its fraction is
-// stored and shown again; a text that begins with no number is 0.
+// The source document number is read as a number, whole: its fraction is stored and shown
+// again, an empty box is 0, and a text that is no number as a whole stops the save with the type
+// mismatch, nothing stored.
 TEST_F(ExpenseClaims, TheSourceNumberIsStoredAsTheNumberTyped)
 {
-    const std::pair<QString, QString> cases[] = {
-        {u"1.5"_s, u"1.5"_s}, {u"20270101001"_s, u"20270101001"_s}, {u""_s, u"0"_s},
-        {u"12abc"_s, u"12"_s}, {u"abc"_s, u"0"_s}};
+    const struct {
+        QString typed;
+        QString kept; // none: refused
+    } cases[] = {{u"1.5"_s, u"1.5"_s}, {u"20270101001"_s, u"20270101001"_s}, {u""_s, u"0"_s},
+                 {u"12abc"_s, {}},     {u"abc"_s, {}}};
     open();
-    for (const auto &[typed, kept] : cases) {
-        SCOPED_TRACE(typed.toStdString());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
         qe::test::clearTables({"t_ojwo", "t_jwo1"});
         click(Command::Add);
-        window->setFieldText(u"txtBaseRef"_s, typed);
+        window->setFieldText(u"txtBaseRef"_s, c.typed);
         typeLine(u"差旅"_s, u"10"_s, u"出差"_s);
+        messages.clear();
         messages.answerNext(qe::ui::Answer::Yes);
         click(Command::Save);
-        EXPECT_EQ(stored(u"select cast(F_BaseRef as char) from t_ojwo"_s), kept);
+        if (c.kept.isEmpty()) {
+            EXPECT_EQ(messages.texts().mid(1), QStringList{u"类型不匹配"_s});
+            EXPECT_EQ(stored(u"select count(*) from t_ojwo"_s), u"0"_s);
+            EXPECT_EQ(window->windowMode(), WindowMode::Adding);
+            click(Command::Null);
+            continue;
+        }
+        EXPECT_EQ(stored(u"select cast(F_BaseRef as char) from t_ojwo"_s), c.kept);
         // The saved claim shown again from its node.
         window->TreeviewClick();
-        EXPECT_EQ(window->fieldText(u"txtBaseRef"_s), kept);
+        EXPECT_EQ(window->fieldText(u"txtBaseRef"_s), c.kept);
     }
 }
 

@@ -734,6 +734,8 @@ qint16 FrmAojwo::write(int rows, bool adding, bool withHeader)
         // number stops the save.
         if (!adding)
             h.Number = frame::strictValue(fieldText(u"txtNumber"_s));
+        // The source document's number is read whole too (empty is 0).
+        h.BaseRef = frame::strictValue(fieldText(u"txtBaseRef"_s));
         h.Tabler = shell::Session::current().userId;
     }
     h.TransId = *transId;
