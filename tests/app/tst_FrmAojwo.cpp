@@ -2021,6 +2021,67 @@ TEST_F(ExpenseClaims, ALineDeleteTakesTheLineTheRowWasShownFrom)
     }
 }
 
+// A Delete after the number search, with another id typed into the id box: the whole delete
+// takes the claim the question names, with all its lines, unless that claim is signed; a text
+// that is no number stops it after the question, and only an empty box has nothing to delete.
+// The line delete takes the confirmed row's line of the claim shown.
+TEST_F(ExpenseClaims, ADeleteUnderATypedIdTakesWhatTheQuestionNames)
+{
+    const QString question = u"注意！你正在执行编号为%1的删除操作,执行该操作将删除本编号所对应的"
+                             "所有明细！！！，是否真的执行该命令？"_s;
+    const struct Case {
+        const char *name;
+        QString typed;
+        bool firstSigned; // claim 1 checked by U9
+        bool line;        // the line delete of row 1
+        QStringList said;
+        QString after; // the claims, then their lines
+    } cases[] = {
+        {"another claim", u"1"_s, false, false, {question.arg(u"1"_s)}, u"2|2:餐费"_s},
+        {"another claim, signed", u"1"_s, true, false,
+         {question.arg(u"1"_s), u"已经审核，不能删除"_s}, u"1,2|1:差旅;1:交通;2:餐费"_s},
+        {"no number", u"abc"_s, false, false, {question.arg(u"abc"_s), u"类型不匹配"_s},
+         u"1,2|1:差旅;1:交通;2:餐费"_s},
+        {"no such claim", u"0"_s, false, false, {question.arg(u"0"_s)},
+         u"1,2|1:差旅;1:交通;2:餐费"_s},
+        {"empty", u""_s, false, false, {u"已无记录可删除！！！"_s},
+         u"1,2|1:差旅;1:交通;2:餐费"_s},
+        {"a line", u"1"_s, false, true,
+         {u"注意！你正在执行明细中总帐科目/业务伙伴为餐费的删除操作！！！"_s},
+         u"1|1:差旅;1:交通"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::test::clearTables({"t_ojwo", "t_jwo1"});
+        qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate, F_Checker) values "
+                          "(1, 20260101001, '2026-01-01', '%1'), "
+                          "(2, 20260101002, '2026-01-01', '')"_s.arg(c.firstSigned ? u"U9"_s
+                                                                                  : QString()));
+        qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_FCDebit, "
+                          "F_ShortName, F_Currency, F_Rate) values (1, '1', '差旅', 1, '出差', "
+                          "'RMB', 1), (1, '2', '交通', 2, '打车', 'RMB', 1), "
+                          "(2, '1', '餐费', 3, '午餐', 'RMB', 1)"_s);
+        open();
+        click(Command::Update);
+        window->tree().setCurrentItem(window->tree().findText(u"20260101002"_s));
+        window->TreeviewClick();
+        window->setFieldText(u"txtTransId"_s, c.typed);
+        if (c.line) {
+            grid().setActiveCell(1, 2);
+            grid().setActiveCell(1, 1);
+        }
+        messages.clear();
+        messages.answerNext(qe::ui::Answer::Yes);
+        click(Command::Delete);
+        EXPECT_EQ(messages.texts(), c.said);
+        EXPECT_EQ(stored(u"select concat_ws('|', (select group_concat(F_TransId order by "
+                         "F_TransId) from t_ojwo), (select group_concat(concat(F_TransId, ':', "
+                         "F_ContraAct) order by F_TransId, F_No separator ';') from t_jwo1))"_s),
+                  c.after);
+        close();
+    }
+}
+
 // A modify rewrites the claim it shows and no other: when another workstation deleted that
 // claim and a new one took its id, the save writes nothing, says the claim was deleted, and the
 // modify goes on. A claim whose number its own save changed is modified again.

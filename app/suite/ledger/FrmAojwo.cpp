@@ -885,36 +885,25 @@ void FrmAojwo::DeleteClick()
 {
     if (!m_checker->text().isEmpty() || !m_approver->text().isEmpty())
         return say(u"已经审核，不能删除"_s);
-    const double transId = shownTransId();
+    // The line confirmed is a row of the claim shown; the whole delete takes the claim whose id
+    // the question names, the one the id box holds.
+    double transId = m_shownTransId;
     qint16 deleted = 1;
     bool confirmed = false;
     if (!m_lineScope || grid().activeRow() < 1) {
-        if (transId == 0)
+        if (fieldText(u"txtTransId"_s).isEmpty())
             return say(u"已无记录可删除！！！"_s);
         confirmed = ask(
             u"注意！你正在执行编号为"_s + fieldText(u"txtTransId"_s) +
                 u"的删除操作,执行该操作将删除本编号所对应的所有明细！！！，是否真的执行该命令？"_s,
             QuestionTitle);
-        if (confirmed)
-            // The claim's lines and header go together.
-            deleted = qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
-                if (signedOffUnderLock(transId, u"已经审核，不能删除"_s))
-                    return 0;
-                // A claim another workstation deleted, its id since taken by a new claim, is
-                // not the claim confirmed.
-                if (!shownClaimStoredNow(transId))
-                    return DeletedMeanwhile;
-                // Every line stored under the claim now, read under lock: one another
-                // workstation stored since the claim was shown goes with it.
-                suiterules::clsBusJwo1 lineRules;
-                for (suite::clsJwo1 &line :
-                     shell::StoredLinesNow<suite::clsJwo1>(u"t_jwo1"_s, u"F_TransId"_s, transId))
-                    if (lineRules.DeleteRecord(line, transId) != 1)
-                        return 0;
-                suite::clsOjwo h;
-                h.TransId = transId;
-                return suiterules::clsBusOjwo().DeleteRecord(h, u"t_Ojwo"_s);
-            });
+        if (confirmed) {
+            const std::optional<double> named = transIdToSave();
+            if (!named)
+                return;
+            transId = *named;
+            deleted = deleteClaim(transId);
+        }
     } else {
         const int row = grid().activeRow();
         confirmed = ask(u"注意！你正在执行明细中总帐科目/业务伙伴为"_s + grid().text(row, TypeCol) +
@@ -929,6 +918,36 @@ void FrmAojwo::DeleteClick()
         say(changedMeanwhileText(ChangedMeanwhile::Deleted));
     m_lineScope = false;
     endDelete(transId, confirmed && deleted == 1, deleted);
+}
+
+qint16 FrmAojwo::deleteClaim(double transId)
+{
+    // The claim's lines and header go together.
+    return qe::db::atomically(qe::db::Trap::error(), 0, [&]() -> qint16 {
+        if (transId == m_shownTransId) {
+            if (signedOffUnderLock(transId, u"已经审核，不能删除"_s))
+                return 0;
+            // A claim another workstation deleted, its id since taken by a new claim, is not
+            // the claim confirmed.
+            if (!shownClaimStoredNow(transId))
+                return DeletedMeanwhile;
+        } else if (const std::optional<Signers> stored = signersUnderLock(transId);
+                   stored && (!stored->checker.isEmpty() || !stored->approver.isEmpty())) {
+            // Another claim named by an id typed over the shown one is not deleted signed.
+            say(u"已经审核，不能删除"_s);
+            return 0;
+        }
+        // Every line stored under the claim now, read under lock: one another workstation
+        // stored since the claim was shown goes with it.
+        suiterules::clsBusJwo1 lineRules;
+        for (suite::clsJwo1 &line :
+             shell::StoredLinesNow<suite::clsJwo1>(u"t_jwo1"_s, u"F_TransId"_s, transId))
+            if (lineRules.DeleteRecord(line, transId) != 1)
+                return 0;
+        suite::clsOjwo h;
+        h.TransId = transId;
+        return suiterules::clsBusOjwo().DeleteRecord(h, u"t_Ojwo"_s);
+    });
 }
 
 void FrmAojwo::endDelete(double transId, bool done, qint16 deleted)
@@ -970,7 +989,7 @@ qint16 FrmAojwo::deleteLine(int row)
         grid().deleteRow(row);
         return 1;
     }
-    const double transId = shownTransId();
+    const double transId = m_shownTransId;
     const std::optional<suite::clsJwo1> shown =
         row <= m_loadedLines ? std::optional(m_shownLines.value(row - 1)) : std::nullopt;
     suite::clsJwo1 stored;

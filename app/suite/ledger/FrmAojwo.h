@@ -92,8 +92,11 @@ private:
     // A row the save reads from the grid: a new one, or a stored one edited since it was shown.
     bool lineEdited(int row) const;
     void markEdited(int row);
-    // Deletes the stored line of a row, renumbering those below it, and the header with the
-    // last line; a row added since the claim was shown only leaves the grid.
+    // Deletes the claim under the id, its lines with it, unless it is signed (the claim shown:
+    // since it was shown) or, the claim shown, it was deleted meanwhile and its id taken.
+    qint16 deleteClaim(double transId);
+    // Deletes the stored line of a row of the claim shown, renumbering those below it, and the
+    // header with the last line; a row added since the claim was shown only leaves the grid.
     qint16 deleteLine(int row);
     // The window after a delete asked about: `done` for one confirmed and done, `deleted` the
     // delete's result (1 also for one answered No).
