@@ -80,6 +80,25 @@ protected:
                           "(1, '3', '餐费', 3, '午餐', 'RMB', 1, "
                           "'2026-01-01', '2026-01-01', '2026-01-01')"_s);
     }
+    // Claim 1, number 20260101001, with lines 1 差旅 2 and 2 餐费 3.
+    static void storeClaimOfTwoLines()
+    {
+        qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
+                          "(1, 20260101001, '2026-01-01')"_s);
+        qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_FCDebit, "
+                          "F_ShortName, F_Currency, F_Rate, F_RefDate, F_DueDate, F_TaxDate) "
+                          "values (1, '1', '差旅', 2, '出差', 'RMB', 1, "
+                          "'2026-01-01', '2026-01-01', '2026-01-01'), "
+                          "(1, '2', '餐费', 3, '午餐', 'RMB', 1, "
+                          "'2026-01-01', '2026-01-01', '2026-01-01')"_s);
+    }
+    // The claim of the number shown as the number search shows it: its node selected, the
+    // window's tree click run.
+    void searchNumber(const QString &number)
+    {
+        window->tree().setCurrentItem(window->tree().findText(number));
+        window->TreeviewClick();
+    }
     // Line 1 deleted on another workstation, the lines below moving up a number.
     static void deleteLineOneElsewhere()
     {
@@ -842,8 +861,7 @@ TEST_F(ExpenseClaims, AWholeDeleteTakesALineAnotherWorkstationStoresMeanwhile)
     qe::test::execute(
         u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct) values (1, '1', '差旅')"_s);
     open();
-    window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
-    window->TreeviewClick();
+    searchNumber(u"20260101001"_s);
     ASSERT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
     messages.answerNext(qe::ui::Answer::Yes);
     qe::test::whileAnotherCommits(
@@ -1139,9 +1157,7 @@ TEST_F(ExpenseClaims, ALineDeleteRenumbersTheLinesBelowAndTheLastLineTakesTheCla
     };
     ASSERT_EQ(lines(), u"1a,2b,3c"_s);
     const auto deleteRow = [this](int row) {
-        window->tree().setCurrentItem(
-            window->tree().findText(stored(u"select cast(F_Number as char) from t_ojwo"_s)));
-        window->TreeviewClick();
+        searchNumber(stored(u"select cast(F_Number as char) from t_ojwo"_s));
         grid().setActiveCell(1, 1);
         grid().setActiveCell(row, 1);
         messages.answerNext(qe::ui::Answer::Yes);
@@ -1168,9 +1184,7 @@ TEST_F(ExpenseClaims, AClaimSignedOffMeanwhileIsNeitherDeletedNorLosesALine)
     saveClaim({{u"a"_s, u"1"_s, u"p"_s}, {u"b"_s, u"2"_s, u"p"_s}});
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.signer) + (c.oneLine ? " line" : " claim"));
-        window->tree().setCurrentItem(
-            window->tree().findText(stored(u"select cast(F_Number as char) from t_ojwo"_s)));
-        window->TreeviewClick();
+        searchNumber(stored(u"select cast(F_Number as char) from t_ojwo"_s));
         if (c.oneLine) {
             grid().setActiveCell(1, 1);
             grid().setActiveCell(2, 1);
@@ -1239,9 +1253,7 @@ TEST_F(ExpenseClaims, ASignOffMadeElsewhereMeanwhileIsJudgedAsStored)
         const QStringList shown = QString::fromLatin1(c.shown).split(u'/');
         qe::test::execute(
             u"update t_ojwo set F_Checker = '%1', F_Approver = '%2'"_s.arg(shown[0], shown[1]));
-        window->tree().setCurrentItem(
-            window->tree().findText(stored(u"select cast(F_Number as char) from t_ojwo"_s)));
-        window->TreeviewClick();
+        searchNumber(stored(u"select cast(F_Number as char) from t_ojwo"_s));
         ASSERT_EQ(window->checker() + u'/' + window->approver(), QString::fromLatin1(c.shown));
         qe::test::execute(QString::fromLatin1(c.elsewhere));
         const QString storedNow = signOff();
@@ -1262,9 +1274,7 @@ TEST_F(ExpenseClaims, AClaimDeletedMeanwhileIsNotSignedOff)
     for (const char *name : {"CmdChk", "cmdApp"}) {
         SCOPED_TRACE(name);
         qe::test::execute(u"update t_ojwo set F_Checker = 'U1', F_Approver = ''"_s);
-        window->tree().setCurrentItem(
-            window->tree().findText(stored(u"select cast(F_Number as char) from t_ojwo"_s)));
-        window->TreeviewClick();
+        searchNumber(stored(u"select cast(F_Number as char) from t_ojwo"_s));
         ASSERT_EQ(window->checker() + u'/' + window->approver(), u"U1/"_s);
         qe::test::execute(u"delete from t_ojwo"_s);
         messages.clear();
@@ -1415,19 +1425,10 @@ TEST_F(ExpenseClaims, NoAfterTheNumberSearchKeepsAStoredRowTakenOut)
     for (const bool otherEdited : {false, true}) {
         SCOPED_TRACE(otherEdited ? "another row edited" : "none edited");
         qe::test::clearTables({"t_ojwo", "t_jwo1"});
-        qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
-                          "(1, 20260101001, '2026-01-01')"_s);
-        qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_FCDebit, "
-                          "F_ShortName, F_Currency, F_Rate, F_RefDate, F_DueDate, F_TaxDate) "
-                          "values (1, '1', '差旅', 2, '出差', "
-                          "'RMB', 1, "
-                          "'2026-01-01', '2026-01-01', '2026-01-01'), "
-                          "(1, '2', '餐费', 3, '午餐', 'RMB', 1, "
-                          "'2026-01-01', '2026-01-01', '2026-01-01')"_s);
+        storeClaimOfTwoLines();
         open();
         click(Command::Add);
-        window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
-        window->TreeviewClick();
+        searchNumber(u"20260101001"_s);
         grid().setActiveCell(1, 1);
         window->lineButton(u"cmdDeleteItem"_s)->click();
         if (otherEdited)
@@ -1458,8 +1459,7 @@ TEST_F(ExpenseClaims, TheNumberSearchWhileAClaimIsEnteredKeepsTheForm)
         open();
         click(entry);
         typeLine(u"餐费"_s, u"2"_s, u"午餐"_s);
-        window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
-        window->TreeviewClick();
+        searchNumber(u"20260101001"_s);
         EXPECT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
         EXPECT_EQ(grid().maxRows(), 1);
         EXPECT_EQ(usable(), u"AMD"_s);
@@ -1512,8 +1512,7 @@ TEST_F(ExpenseClaims, AfterTheNumberSearchTheEntryGoesOnOverTheClaimShown)
                           "'2026-01-01', '2026-01-01', '2026-01-01')"_s);
         open();
         click(c.entry);
-        window->tree().setCurrentItem(window->tree().findText(c.day + u"001"_s));
-        window->TreeviewClick();
+        searchNumber(c.day + u"001"_s);
         EXPECT_EQ(window->windowMode(), c.entry == Command::Add ? WindowMode::Adding
                                                                 : WindowMode::Modifying);
         EXPECT_EQ(usable(), u"AMD"_s);
@@ -1565,8 +1564,7 @@ TEST_F(ExpenseClaims, AnAddOverTheSearchedClaimUnderAnotherIdStopsAtItsEditedRow
     storeClaimWithARepeatedType();
     open();
     click(Command::Add);
-    window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
-    window->TreeviewClick();
+    searchNumber(u"20260101001"_s);
     qe::test::typeIntoCell(grid(), 1, 1, u"差旅改"_s);
     typeLine(u"住宿"_s, u"5"_s, u"酒店"_s);
     window->setFieldText(u"txtTransId"_s, u"9"_s);
@@ -1590,12 +1588,10 @@ TEST_F(ExpenseClaims, ADeleteOfANeverStoredLineTakesOnlyTheRow)
                       "(2, 20260101002, '2026-01-01')"_s);
     open();
     click(Command::Add);
-    window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
-    window->TreeviewClick();
+    searchNumber(u"20260101001"_s);
     typeLine(u"住宿"_s, u"5"_s, u"酒店"_s);
     qe::test::execute(u"delete from t_ojwo where F_TransId = 2"_s);
-    window->tree().setCurrentItem(window->tree().findText(u"20260101002"_s));
-    window->TreeviewClick();
+    searchNumber(u"20260101002"_s);
     ASSERT_EQ(usable(), u"AMD"_s);
     ASSERT_EQ(grid().maxRows(), 4);
     grid().setActiveCell(1, 1);
@@ -1628,8 +1624,7 @@ TEST_F(ExpenseClaims, ADeleteDuringAnEntryEndsInViewingWithTheSignOffButtonsOn)
                               "(1, '1', '差旅'), (2, '1', '餐费')"_s);
             open();
             click(entry);
-            window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
-            window->TreeviewClick();
+            searchNumber(u"20260101001"_s);
             messages.answerNext(answer);
             click(Command::Delete);
             EXPECT_EQ(window->windowMode(), WindowMode::Viewing);
@@ -1647,20 +1642,11 @@ TEST_F(ExpenseClaims, ModifyKeepsTheLineRemovalAsItStands)
     for (const bool fromAdd : {false, true}) {
         SCOPED_TRACE(fromAdd ? "from an add" : "from browsing");
         qe::test::clearTables({"t_ojwo", "t_jwo1"});
-        qe::test::execute(u"insert into t_ojwo (F_TransId, F_Number, F_RefDate) values "
-                          "(1, 20260101001, '2026-01-01')"_s);
-        qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_FCDebit, "
-                          "F_ShortName, F_Currency, F_Rate, F_RefDate, F_DueDate, F_TaxDate) "
-                          "values (1, '1', '差旅', 2, '出差', "
-                          "'RMB', 1, "
-                          "'2026-01-01', '2026-01-01', '2026-01-01'), "
-                          "(1, '2', '餐费', 3, '午餐', 'RMB', 1, "
-                          "'2026-01-01', '2026-01-01', '2026-01-01')"_s);
+        storeClaimOfTwoLines();
         open();
         if (fromAdd) {
             click(Command::Add);
-            window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
-            window->TreeviewClick();
+            searchNumber(u"20260101001"_s);
         }
         click(Command::Update);
         ASSERT_EQ(window->windowMode(), WindowMode::Modifying);
@@ -1695,8 +1681,7 @@ TEST_F(ExpenseClaims, AModifyWithNoLineLoadedEndsAsASave)
     } cases[] = {
         {"a claim stored without lines",
          [this] {
-             window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
-             window->TreeviewClick();
+             searchNumber(u"20260101001"_s);
          },
          u"1,再,U1;2,,"_s,
          {}},
@@ -1896,8 +1881,7 @@ TEST_F(ExpenseClaims, ADeleteDoneLeavesTheLabelsOfWhatIsStoredNow)
             qe::test::execute(u"insert into t_jwo1 (F_TransId, F_No, F_ContraAct, F_Debit) "
                               "values (1, '2', 'b', 2)"_s);
         open();
-        window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
-        window->TreeviewClick();
+        searchNumber(u"20260101001"_s);
         ASSERT_EQ(window->fieldText(u"txtTransId"_s), u"1"_s);
         if (c.activeRow > 0) {
             grid().setActiveCell(1, 1);
@@ -2004,8 +1988,7 @@ TEST_F(ExpenseClaims, ALineDeleteTakesTheLineTheRowWasShownFrom)
         open();
         if (c.typedOverAfterTheNumberSearch) {
             click(Command::Add);
-            window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
-            window->TreeviewClick();
+            searchNumber(u"20260101001"_s);
             qe::test::typeIntoCell(grid(), 1, 1, u"住宿"_s);
         }
         if (c.lineDeletedElsewhere)
@@ -2063,8 +2046,7 @@ TEST_F(ExpenseClaims, ADeleteUnderATypedIdTakesWhatTheQuestionNames)
                           "(2, '1', '餐费', 3, '午餐', 'RMB', 1)"_s);
         open();
         click(Command::Update);
-        window->tree().setCurrentItem(window->tree().findText(u"20260101002"_s));
-        window->TreeviewClick();
+        searchNumber(u"20260101002"_s);
         window->setFieldText(u"txtTransId"_s, c.typed);
         if (c.line) {
             grid().setActiveCell(1, 2);
@@ -2201,8 +2183,7 @@ TEST_F(ExpenseClaims, AClaimCheckedWhenTheNumberSearchShowedItIsNotChanged)
         ASSERT_EQ(claims(), before);
         open();
         click(c.entry);
-        window->tree().setCurrentItem(window->tree().findText(u"20260101001"_s));
-        window->TreeviewClick();
+        searchNumber(u"20260101001"_s);
         if (c.takenBack)
             button("CmdChk")->click();
         window->setFieldText(u"txtRef1"_s, u"改"_s);
